@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+/// An RGBA8 picture that frames are drawn into, in a window or for a screenshot. Rows from the top.
+class Canvas {
+ public:
+  Canvas() = default;
+  Canvas(int width, int height) { Resize(width, height); }
+  void Resize(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  /// Pixels as 0xAABBGGRR (byte order R, G, B, A).
+  uint32_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  const uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  std::vector<uint32_t>& pixels() { return pixels_; }
+  const std::vector<uint32_t>& pixels() const { return pixels_; }
+  void Fill(Color c);
+  /// Writes a PNG; false with `error` filled when it cannot.
+  bool SavePng(const std::string& path, std::string& error) const;
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+/// What a renderer needs to draw itself for one camera.
+struct DrawContext {
+  Canvas& canvas;
+  Affine world_to_pixel;   // world units to canvas pixels (y down)
+  float pixels_per_unit;   // the camera's scale
+  Rect clip_pixels;        // the camera's viewport on the canvas
+  class Camera* camera = nullptr;
+};
+
+/// Base of everything that draws: sprites, texts, particles, glows. The camera draws its renderers by
+/// sorting layer, then order, then (at equal order) by creation.
+class Renderer : public Component {
+ public:
+  int sorting_layer() const { return sorting_layer_; }
+  void set_sorting_layer(int id);
+  int order() const { return order_; }
+  void set_order(int order);
+  /// Draws into the context; must not change any game state.
+  virtual void Draw(DrawContext& context) = 0;
+  /// World-space bounds, for culling and for measuring (texts answer this while inactive too).
+  virtual Rect Bounds() const = 0;
+
+ protected:
+  void Configure(const Fields& fields) override;
+
+ private:
+  int sorting_layer_ = 0;
+  int order_ = 0;
+};
+
+}  // namespace engine
