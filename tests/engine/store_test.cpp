@@ -138,6 +138,7 @@ TEST_F(StoreTest, FlushWithoutChangesTouchesNothing) {
 TEST_F(StoreTest, FailedFlushIsReportedOnceKeptAndRetried) {
   auto store = Open();
   store->SetInt("GOOD", 1);
+  store->SetInt("UNCHANGED", 9);
   ASSERT_EQ(store->Flush(), FlushResult::Written);
   std::vector<std::string> failures;
   int recoveries = 0;
@@ -164,6 +165,7 @@ TEST_F(StoreTest, FailedFlushIsReportedOnceKeptAndRetried) {
   // What was on disk when things went wrong is the last good flush.
   EXPECT_EQ(Open(away)->GetInt("GOOD"), 1);
 
+  // Once the name is free again the save is written anew, whole, from memory.
   fs::remove(db());
   EXPECT_EQ(store->Flush(), FlushResult::Written);
   EXPECT_EQ(recoveries, 1);
@@ -173,6 +175,7 @@ TEST_F(StoreTest, FailedFlushIsReportedOnceKeptAndRetried) {
   store = Open();
   EXPECT_EQ(store->GetInt("GOOD"), 2);
   EXPECT_EQ(store->GetInt("LATER"), 3);
+  EXPECT_EQ(store->GetInt("UNCHANGED"), 9);
 }
 
 // Runs `body` in a child process (file size limits and crashes must not reach the test runner) and
