@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,42 +40,25 @@ struct HostMessage {
 };
 
 /// The platform around the game: named calls with text arguments, answered at once, and answers that
-/// arrive later, in a later step and exactly once, through Runtime::PostMessage.
+/// arrive later, in a later step and exactly once, as messages through Runtime::PostMessage.
 class Host {
  public:
   virtual ~Host();
   virtual HostReply Call(std::string_view method, const std::vector<std::string>& args) = 0;
-  /// The runtime calls this at the start of every step, before it delivers posted messages: the host
-  /// hands over the answers that are due.
-  virtual void BeginStep(Runtime& runtime) = 0;
 };
 
-/// A host whose later answers wait in a queue until the start of a following step, so that an answer
-/// never reaches the game inside the call that caused it, even when the platform has it at once.
+/// The base of a host whose later answers must not reach the game inside the call that caused them, even
+/// when the platform has them at once: an answer is handed to the runtime's message queue, which the
+/// runtime delivers at the start of the next step, once.
 class QueueingHost : public Host {
- public:
-  void BeginStep(Runtime& runtime) final;
-  /// Answers scheduled and not yet handed over.
-  std::size_t pending() const { return queue_.size(); }
-
  protected:
-  /// Schedules an answer for the start of the step `after_steps` steps from now (at least the next one).
-  void Answer(std::string receiver, std::string method, std::string arg, int after_steps = 1);
-
- private:
-  struct Scheduled {
-    uint64_t due = 0;  // the value of steps_ at which it is handed over
-    HostMessage message;
-  };
-  std::vector<Scheduled> queue_;  // in the order scheduled
-  uint64_t steps_ = 0;
+  /// An answer given while no runtime exists (between a teardown and the next boot) is for a game that has
+  /// gone: it is logged and dropped.
+  void Answer(std::string receiver, std::string method, std::string arg);
 };
 
 /// One later answer of a scripted method.
-struct ScriptedAnswer {
-  HostMessage message;
-  int after_steps = 1;
-};
+using ScriptedAnswer = HostMessage;
 
 /// A host for tests and tools: each method gives a fixed reply and schedules fixed later answers; a method
 /// not in the script answers Missing. Every call is recorded.

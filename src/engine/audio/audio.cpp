@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/content.h"
+#include "engine/log.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -114,7 +115,7 @@ Audio::Audio(Backend backend, std::string folder, std::string silent_reason)
     const Runtime* runtime = Runtime::current();
     return runtime ? runtime->frame() : uint64_t{0};
   });
-  warn_ = [](const std::string& message) { fmt::print(stderr, "warning: {}\n", message); };
+  warn_ = [](const std::string& message) { Log(LogLevel::Warning, message); };
 }
 
 Audio::~Audio() {
@@ -269,6 +270,14 @@ bool Audio::IsPlaying(Voice voice) const {
 bool Audio::IsPaused(Voice voice) const {
   const Channel* c = Find(voice);
   return c && c->paused;
+}
+
+std::vector<float> Audio::PlayingVolumes() const {
+  const uint64_t now = Now();
+  std::vector<float> volumes;
+  for (const Channel& c : channels_)
+    if (!c.paused && Busy(c, now)) volumes.push_back(c.volume);
+  return volumes;
 }
 
 void Audio::PauseAll() {

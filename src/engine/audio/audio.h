@@ -72,6 +72,9 @@ class Audio {
   /// The volume a live voice plays at; 0 for a stale one.
   float Volume(Voice voice) const;
 
+  /// The volumes of the sounds playing now, by channel: what a listener would hear mixed.
+  std::vector<float> PlayingVolumes() const;
+
   /// For the app going to the background: every sound holds where it is, and its time stands still.
   void PauseAll();
   void ResumeAll();
@@ -79,7 +82,7 @@ class Audio {
 
   /// The step counter playback is timed by. By default the current runtime's frame number.
   void set_steps(std::function<uint64_t()> steps);
-  /// Where warnings go; standard error by default.
+  /// Where warnings go; the engine's log by default.
   void set_warning_sink(std::function<void(const std::string&)> sink) { warn_ = std::move(sink); }
   int channel_count() const { return static_cast<int>(channels_.size()); }
 
