@@ -62,8 +62,9 @@ if [ "$kind" = music ]; then
   level "$work/cut.wav" "$out" "$MUSIC_RMS_DB" "$MUSIC_PEAK_DB"
 else
   render "$work/one.abc" "$work/one.mid" "$work/one.wav"
-  # The same room as the music, then cut the tail once it is 50 dB down, then let it fade so the end does not tick.
-  sox -V1 "$work/one.wav" -e floating-point "$work/cut.wav" \
-    reverb 40 50 70 100 10 -4 reverse silence 1 0.005 -50d reverse fade q 0 -0 0.12
+  # The same room as the music, then cut the tail once it is 40 dB down, then let it fade so the end does not tick.
+  sox -V1 "$work/one.wav" -e floating-point "$work/ring.wav" \
+    reverb 40 50 70 100 10 -4 reverse silence 1 0.005 -40d reverse
+  sox "$work/ring.wav" "$work/cut.wav" fade q 0 -0 0.12
   level "$work/cut.wav" "$out" "$EFFECT_RMS_DB" "$EFFECT_PEAK_DB"
 fi

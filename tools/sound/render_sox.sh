@@ -3,6 +3,8 @@
 #   render_sox.sh <recipe.sox> <out.ogg>
 # A recipe is a text file of layers, one per line: each line is the effect chain sox applies to silence to
 # make that layer (usually starting with `synth`), and the layers are mixed. `#` starts a comment.
+# sox computes in fixed point and `synth` makes full scale, so a layer turns itself down (`gain -12`) before a
+# filter that could ring over the top; the level is set afterwards for the whole clip anyway.
 # One directive: `loop <length> <crossfade>` makes a seamless loop of <length> seconds; the layers must then run
 # for <length> + <crossfade> seconds, and the overhang is faded into the start so the end meets the beginning.
 set -eu
@@ -34,7 +36,7 @@ while IFS= read -r line || [ -n "$line" ]; do
   fi
   layers=$((layers + 1))
   sox -n -r "$rate" -c 1 -e floating-point "$work/layer$layers.wav" "$@"
-  inputs="$inputs -v 1 $work/layer$layers.wav"
+  inputs="$inputs -v 0.5 $work/layer$layers.wav"
 done < "$recipe"
 set +f
 
