@@ -1,4 +1,5 @@
 # Shared loudness rule for every clip, sourced by the render scripts.
+# shellcheck shell=sh disable=SC2034 # the variables are read by the scripts that source this file
 # The game plays music at half volume and effects at full, so music sits 6 dB above effects here and the two
 # meet at the ear. The peak ceilings leave room for the Vorbis encoder, whose output can overshoot its input.
 MUSIC_RMS_DB=-17

@@ -12,6 +12,7 @@ score=$2
 out=$3
 soundfont=$4
 here=$(dirname "$0")
+# shellcheck source=tools/sound/level.sh
 . "$here/level.sh"
 
 work=$(mktemp -d)

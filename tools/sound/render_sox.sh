@@ -12,6 +12,7 @@ set -eu
 recipe=$1
 out=$2
 here=$(dirname "$0")
+# shellcheck source=tools/sound/level.sh
 . "$here/level.sh"
 
 work=$(mktemp -d)
