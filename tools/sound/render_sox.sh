@@ -28,6 +28,7 @@ inputs=
 set -f
 while IFS= read -r line || [ -n "$line" ]; do
   line=${line%%#*}
+  # shellcheck disable=SC2086 # splitting into words is the point; globbing is off
   set -- $line
   [ $# -eq 0 ] && continue
   if [ "$1" = loop ]; then
