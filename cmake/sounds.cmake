@@ -13,7 +13,7 @@ find_program(MIDISTATS midistats REQUIRED)
 # The compressed soundfont is preferred; the full one sounds the same and is what some systems ship.
 set(SALTWAKE_SOUNDFONT "" CACHE FILEPATH "General MIDI soundfont for the music")
 if(NOT SALTWAKE_SOUNDFONT)
-  foreach(candidate /usr/share/sounds/sf2/FluidR3_Mono_GM.sf3 /usr/share/sounds/sf2/FluidR3_GM.sf2)
+  foreach(candidate /usr/share/sounds/sf3/FluidR3Mono_GM.sf3 /usr/share/sounds/sf2/FluidR3_Mono_GM.sf3 /usr/share/sounds/sf2/FluidR3_GM.sf2)
     if(EXISTS ${candidate})
       set(SALTWAKE_SOUNDFONT ${candidate} CACHE FILEPATH "General MIDI soundfont for the music" FORCE)
       break()
