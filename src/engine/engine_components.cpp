@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/fields.h"
 #include "engine/touch.h"
 
@@ -11,6 +12,7 @@ void RegisterEngineComponents() {
   if (r.Find("BoxCollider")) return;
   r.Add<BoxCollider>("BoxCollider",
                      {{"offset", FieldKind::Vec2}, {"size", FieldKind::Vec2}, {"enabled", FieldKind::Bool}});
+  AudioSource::Register(r);
 }
 
 }  // namespace engine
