@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/clock.h"
+#include "engine/host.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
