@@ -266,8 +266,8 @@ class Painter {
 
   // Three tones in clusters: the base with blobs of the light and the dark tone.
   char Clusters(const Kind& k, int x, int y, uint32_t salt, float light_above, float dark_below) const {
-    const float n = 0.7f * Noise(x, y, kClusterScale, grid_.seed + salt) +
-                    0.3f * Noise(x, y, kClusterScale * 0.5f, grid_.seed + salt + 1);
+    const float n = 0.82f * Noise(x, y, kClusterScale, grid_.seed + salt) +
+                    0.18f * Noise(x, y, kClusterScale * 0.5f, grid_.seed + salt + 1);
     if (n > light_above) return k.ramp[2];
     if (n < dark_below) return k.ramp[0];
     return k.ramp[1];
@@ -308,8 +308,7 @@ class Painter {
       }
       case Look::Grass: return Clusters(k, x, y, 51, 0.68f, 0.24f);
       case Look::Path: {
-        const char c = Clusters(k, x, y, 61, 0.62f, 0.22f);
-        return c;
+        return Clusters(k, x, y, 61, 0.66f, 0.12f);
       }
       case Look::CaveFloor: {
         const float n = 0.8f * Noise(x, y, 8.0f, grid_.seed + 71) + 0.2f * Noise(x, y, 3.0f, grid_.seed + 72);
@@ -322,9 +321,9 @@ class Painter {
         const float s = crown_shade_[i];
         if (s > 8) return 'f';
         const float t = s + (Noise(x, y, 3.0f, grid_.seed + 81) - 0.5f) * 0.3f;
-        if (t < -0.34f) return 'h';
-        if (t < -0.1f) return 'G';
-        if (t < 0.3f) return 'g';
+        // Darker than the open grass around it, so the canopy reads as dense and closed.
+        if (t < -0.42f) return 'G';
+        if (t < -0.05f) return 'g';
         return 'F';
       }
       case Look::Cliff: return CliffFace(k, id, x, y);
@@ -341,7 +340,12 @@ class Painter {
     const int up = RunUp(x, y, id, 3);
     const int down = RunDown(x, y, id, kFace);
     if (down >= kFace) {
-      // Deep inside, the top of the rock: dark, in clusters.
+      // The top of the rock: its rim overgrown by the ground above, its sides dark, dark clusters inside.
+      if (up == 0) {
+        const int above = KindAt(x, y - 1);
+        if (above != id && above != kNone) return LipOf(above);
+      }
+      if (KindAt(x - 1, y) != id || KindAt(x + 1, y) != id) return k.ramp[0];
       const float n = Noise(x, y, 5.0f, grid_.seed + 97);
       if (k.ramp[3] == k.ramp[0]) return n > 0.62f ? 'K' : k.ramp[0];
       return n > 0.62f ? k.ramp[0] : k.ramp[3];
@@ -483,7 +487,7 @@ class Painter {
 
   void ScatterDetails() {
     static constexpr Scatter kGrass[] = {
-        {&kTuft, 0.45f}, {&kTuftSmall, 0.35f}, {&kFlowerWhite, 0.07f}, {&kFlowerPink, 0.05f}, {&kFlowerYellow, 0.08f}};
+        {&kTuft, 0.3f}, {&kTuftSmall, 0.18f}, {&kFlowerWhite, 0.07f}, {&kFlowerPink, 0.05f}, {&kFlowerYellow, 0.08f}};
     static constexpr Scatter kSand[] = {{&kPebble, 0.08f}, {&kShell, 0.06f}, {&kBeachTuft, 0.05f}};
     static constexpr Scatter kPath[] = {{&kPathPebble, 0.25f}, {&kPathStone, 0.1f}};
     static constexpr Scatter kCave[] = {{&kCavePebble, 0.2f}, {&kCaveGlint, 0.05f}};
