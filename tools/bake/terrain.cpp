@@ -116,6 +116,7 @@ class Painter {
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) out_[Index(x, y)] = Ground(x, y);
     Shadows();
+    Trunks();
     DeckFaces();
     ScatterDetails();
     return std::move(out_);
@@ -184,12 +185,13 @@ class Painter {
     const int forest = FindKind("forest");
     crown_.assign(kind_.size(), -1);
     crown_shade_.assign(kind_.size(), 0);
+    crown_x_.assign(kind_.size(), -1);
     std::vector<int> result = kind_;
     for (int y = 0; y < h_; ++y) {
       for (int x = 0; x < w_; ++x) {
         const int k = kind_[Index(x, y)];
         if (k != forest && (kKinds[k].built || kKinds[k].height > 2 || !NearForest(x, y, forest))) continue;
-        int best_cy = -1 << 30;
+        int best_cy = -1 << 30, best_cx = -1;
         float best_shade = 0;
         bool covered = false;
         const int gy = y / kSpacingY;
@@ -206,6 +208,7 @@ class Painter {
             const float d = std::sqrt(dx * dx + dy * dy);
             if (d > r || cy < best_cy) continue;
             best_cy = cy;
+            best_cx = cx;
             covered = true;
             // Light from the upper left: the shade rises toward the lower right and toward the rim.
             best_shade = (dx + dy) / (2 * r) + 0.5f * (d / r) * (d / r);
@@ -216,6 +219,7 @@ class Painter {
           result[Index(x, y)] = forest;
           crown_shade_[Index(x, y)] = best_shade;
           crown_[Index(x, y)] = 1;
+          crown_x_[Index(x, y)] = static_cast<int16_t>(best_cx);
         } else if (k == forest) {
           crown_[Index(x, y)] = 0;  // a gap between crowns: deep shade
         }
@@ -463,6 +467,26 @@ class Painter {
     }
   }
 
+  // Under the front row of crowns, where the forest meets open ground, the trunks show: two pixels wide, lit on the
+  // left, standing in the canopy's shadow.
+  void Trunks() {
+    constexpr int kTrunk = 2;
+    const int forest = FindKind("forest");
+    for (int y = 0; y + kTrunk < h_; ++y) {
+      for (int x = 0; x < w_; ++x) {
+        const size_t i = Index(x, y);
+        if (kind_[i] != forest || crown_[i] != 1) continue;
+        const int left = crown_x_[i] - 1;
+        if (x != left && x != left + 1) continue;
+        for (int d = 1; d <= kTrunk; ++d) {
+          const int below = kind_[Index(x, y + d)];
+          if (below == forest || !kKinds[below].walkable || kKinds[below].built) break;
+          out_[Index(x, y + d)] = x == left ? 'B' : 'b';
+        }
+      }
+    }
+  }
+
   // The deck stands on posts above the water: its edge facing the viewer shows as a dark board with posts below.
   void DeckFaces() {
     const int deck = FindKind("deck");
@@ -551,6 +575,7 @@ class Painter {
   std::vector<int> kind_;
   std::vector<int8_t> crown_;
   std::vector<float> crown_shade_;
+  std::vector<int16_t> crown_x_;  // the centre column of the crown covering each pixel
   std::vector<uint16_t> land_dist_, sea_dist_;
   std::vector<char> out_;
 };
