@@ -39,6 +39,7 @@ constexpr std::array<Kind, 12> kKinds = {{
 }};
 
 constexpr int kNone = -1;
+constexpr int kSea = 0;  // the first row of the table
 
 // Edges wobble by up to this many pixels either way, over a stretch of about kWobbleScale pixels: enough to hide the
 // cell grid, smooth enough to stay a clean pixel line.
@@ -111,8 +112,8 @@ class Painter {
     out_.assign(kind_.size(), '.');
     Shape();
     Canopy();
-    land_dist_ = Distance([&](int k) { return k != 0 && kKinds[k].look != Look::Deck; });
-    sea_dist_ = Distance([&](int k) { return k == 0; });
+    land_dist_ = Distance([&](int k) { return k != kSea && kKinds[k].look != Look::Deck; });
+    sea_dist_ = Distance([&](int k) { return k == kSea; });
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) out_[Index(x, y)] = Ground(x, y);
     Shadows();
@@ -437,6 +438,7 @@ class Painter {
 
   // Ground under a raised neighbour above or to the upper left lies in its shadow, one tone darker.
   void Shadows() {
+    shaded_.assign(kind_.size(), 0);
     for (int y = 0; y < h_; ++y) {
       for (int x = 0; x < w_; ++x) {
         const int id = kind_[Index(x, y)];
@@ -452,7 +454,10 @@ class Painter {
             if (rise == 1 && step == 1 && dx == 0) reach = step;
           }
         }
-        if (reach) out_[Index(x, y)] = ShadeOf(k);
+        if (reach) {
+          out_[Index(x, y)] = ShadeOf(k);
+          shaded_[Index(x, y)] = 1;
+        }
       }
     }
   }
@@ -494,7 +499,7 @@ class Painter {
       for (int x = 0; x < w_; ++x) {
         if (kind_[Index(x, y)] == deck || kind_[Index(x, y - 1)] != deck) continue;
         for (int d = 0; d < 4 && y + d < h_; ++d) {
-          if (kind_[Index(x, y + d)] != 0) break;
+          if (kind_[Index(x, y + d)] != kSea) break;
           const bool post = (x % 12) < 2;
           if (d == 0)
             out_[Index(x, y + d)] = 'B';
@@ -545,9 +550,7 @@ class Painter {
     for (int y = y0 - 1; y <= y0 + s.height; ++y)
       for (int x = x0 - 1; x <= x0 + s.width; ++x) {
         if (x < 0 || y < 0 || x >= w_ || y >= h_) return false;
-        if (kind_[Index(x, y)] != id) return false;
-        if (out_[Index(x, y)] == ShadeOf(kKinds[id]) && kKinds[id].look != Look::Grass && kKinds[id].look != Look::Sand)
-          return false;
+        if (kind_[Index(x, y)] != id || shaded_[Index(x, y)]) return false;
       }
     if (kKinds[id].look == Look::Sand && sea_dist_[Index(x0, y0)] < 4) return false;
     return true;
@@ -577,6 +580,7 @@ class Painter {
   std::vector<float> crown_shade_;
   std::vector<int16_t> crown_x_;  // the centre column of the crown covering each pixel
   std::vector<uint16_t> land_dist_, sea_dist_;
+  std::vector<uint8_t> shaded_;  // 1 where a raised neighbour throws its shadow
   std::vector<char> out_;
 };
 
