@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "../../tools/bake/baker.h"
-#include "../../tools/bake/palette.h"
+#include "bake/baker.h"
+#include "bake/palette.h"
 #include "engine/fields.h"
 #include "engine/pack.h"
 
@@ -38,13 +39,11 @@ void RegisterProbe() {
   (void)once;
 }
 
-const char* kPalette = R"(".": "#00000000"
-k: "#1d1a2b"
-w: "#fbf5e6"
-R: "#cf3f45"
-D: "#23599a"
-x: "#1d1a2b59"
-)";
+// The game's own palette: the terrain painter draws with its ramps.
+std::string Palette() {
+  std::ifstream in(std::string(SALTWAKE_SOURCE_DIR) + "/assets/palette.yaml");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 const char* kLayers = R"(render: {0: Default, 1: Main, 3: UI}
 sorting: [Bg, Ground, Default, Front]
@@ -58,7 +57,7 @@ class BakeTest : public ::testing::Test {
            ("bake_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    Write("palette.yaml", kPalette);
+    Write("palette.yaml", Palette());
     Write("layers.yaml", kLayers);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -281,7 +280,7 @@ TEST_F(BakeTest, EachMistakeNamesFileLineAndReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     fs::remove_all(dir_);
-    Write("palette.yaml", kPalette);
+    Write("palette.yaml", Palette());
     Write("layers.yaml", kLayers);
     Write("sprites/base.yaml", kBase);
     for (const auto& [rel, text] : c.files) Write(rel, text);
@@ -294,10 +293,12 @@ TEST_F(BakeTest, EachMistakeNamesFileLineAndReason) {
 
 TEST_F(BakeTest, LayerTwoStaysEmptyAndPaletteColoursAreChecked) {
   Write("layers.yaml", "render: {0: Default, 2: Main}\nsorting: [Bg]\n");
-  Write("palette.yaml", std::string(kPalette) + "q: \"#12345\"\n");
+  const std::string palette = Palette();
+  Write("palette.yaml", palette + "q: \"#12345\"\n");
+  const int line = static_cast<int>(std::count(palette.begin(), palette.end(), '\n')) + 1;
   EXPECT_FALSE(Bake());
   EXPECT_NE(Errors().find(At("layers.yaml", 1) + "render layer 2 stays empty"), std::string::npos) << Errors();
-  EXPECT_NE(Errors().find(At("palette.yaml", 7) + "a colour is"), std::string::npos) << Errors();
+  EXPECT_NE(Errors().find(At("palette.yaml", line) + "a colour is"), std::string::npos) << Errors();
 }
 
 TEST_F(BakeTest, StopsAtTheErrorLimit) {
