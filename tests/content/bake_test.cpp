@@ -635,3 +635,28 @@ TEST_F(BakeTest, DamagedPacksAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContentPack, TheBuiltPackLoadsWithItsLayers) {
+  engine::Assets assets;
+  std::string error;
+  ASSERT_TRUE(assets.Load(SALTWAKE_PACK, error)) << error;
+  const auto& layers = assets.layers();
+  ASSERT_GT(layers.render_layers.size(), 2u);
+  EXPECT_EQ(layers.render_layers[0], "Default");
+  EXPECT_EQ(layers.render_layers[2], "");
+  for (const char* name : {"Main", "UI", "Item", "Scroll", "System", "Popup", "Debug"}) {
+    EXPECT_GT(assets.LayerIndex(name), 0) << name;
+    EXPECT_NE(assets.LayerIndex(name), 2) << name;
+  }
+  EXPECT_EQ(layers.sorting_layers,
+            (std::vector<std::string>{"Bg", "Ground", "Default", "Front", "Foreground", "UI", "UIFocus"}));
+  ASSERT_NE(assets.sprite("shadow_m"), nullptr);
+  const engine::Sprite& shadow = *assets.sprite("shadow_m");
+  EXPECT_EQ(shadow.pixels[1], 0u);
+  EXPECT_EQ(shadow.pixels[2], Rgba("#1d1a2b59"));  // the soft shadow letter, ink at 35%
+  EXPECT_EQ(shadow.pivot, engine::Vec2(6, 2));
+}
+
+}  // namespace
