@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace bake {
 namespace {
@@ -18,6 +19,8 @@ struct Derived {
 };
 
 enum class Visit { Pending, Busy, Done };
+
+const std::set<std::string> kSpriteKeys = {"pivot", "slice", "grid", "frames", "from", "recolor", "flip"};
 
 class SpriteBaker {
  public:
@@ -40,6 +43,10 @@ class SpriteBaker {
         continue;
       }
       first = false;
+      for (const auto& key : body.IsMap() ? body : YAML::Node(YAML::NodeType::Map))
+        if (!kSpriteKeys.count(key.first.Scalar()))
+          diag_.Error(Where(file, key.first), "sprite key '" + key.first.Scalar() +
+                                                  "' is not one of pivot, slice, grid, frames, from, recolor, flip");
       const Defaults defaults = file_defaults ? *file_defaults : Defaults{};
       if (!body.IsMap()) {
         diag_.Error(Where(file, entry.first), "sprite '" + name + "' needs grid, frames or from");
