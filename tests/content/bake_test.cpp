@@ -9,8 +9,14 @@
 
 #include "bake/baker.h"
 #include "bake/palette.h"
+#include "engine/clock.h"
+#include "engine/engine_components.h"
 #include "engine/fields.h"
+#include "engine/host.h"
+#include "engine/object.h"
 #include "engine/pack.h"
+#include "engine/runtime.h"
+#include "engine/touch.h"
 
 namespace {
 
@@ -667,6 +673,26 @@ TEST(ContentPack, TheBuiltPackLoadsWithItsLayers) {
   EXPECT_EQ(shadow.pixels[1], 0u);
   EXPECT_EQ(shadow.pixels[2], Rgba("#1d1a2b59"));  // the soft shadow letter, ink at 35%
   EXPECT_EQ(shadow.pivot, engine::Vec2(6, 2));
+}
+
+// The whole way: sources baked by the build, loaded, and built by the runtime into objects.
+TEST(ContentPack, ItsTemplatesBuildIntoObjects) {
+  engine::RegisterEngineComponents();
+  engine::Assets assets;
+  std::string error;
+  ASSERT_TRUE(assets.Load(SALTWAKE_PACK, error)) << error;
+  const engine::TemplateData* tap = assets.templ("tap_target");
+  ASSERT_NE(tap, nullptr);
+  engine::Services services;
+  services.clock = std::make_unique<engine::ManualClock>();
+  services.assets = &assets;
+  engine::Runtime runtime(std::move(services));
+  engine::Object* object = runtime.Instantiate(*tap, nullptr);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->name(), "tap_target");
+  const auto* box = object->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->size(), engine::Vec2(12, 12));
 }
 
 }  // namespace
