@@ -193,8 +193,9 @@ TEST(Raster, MasksKeepInsideOrOutsideTheirUnionWithinTheirOrders) {
 TEST(Raster, AmbientMultipliesLitArtAndGlowsAddNearThem) {
   const Picture white(1, 1, {0xffffffffu});
   Target t(20, 2);
-  t.light.Reset(20, Color{0.5f, 0.5f, 0.5f, 1});
-  t.light.AddGlow({15, 1}, 4, Color{1, 0, 0, 1}, 1, 2);
+  t.light.Reset(20, 2, Color{0.5f, 0.5f, 0.5f, 1});
+  t.light.AddGlow({15, 1}, 4, Color{1, 0, 0, 1}, 1);
+  t.light.Finish();
   Paint lit;
   lit.lit = true;
   DrawTexture(t.Context(true), white.texture, View(1, 0, 2), {0, 0, 20, 2}, lit);

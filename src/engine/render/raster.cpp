@@ -39,32 +39,50 @@ struct Modulation {
 
 Modulation FromColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-Modulation Times(Modulation m, uint32_t light) {
+[[gnu::always_inline]] inline Modulation Times(Modulation m, uint32_t light) {
   return {Div255(m.r * (light & 255)), Div255(m.g * ((light >> 8) & 255)), Div255(m.b * ((light >> 16) & 255)), m.a};
 }
 
+// Div255 on the two 16-bit lanes of x at once; exact while each lane stays below 65536 - 383.
+[[gnu::always_inline]] inline uint32_t Div255Lanes(uint32_t x) {
+  x += 0x00800080u;
+  return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+/// Lays colour `s` (its alpha byte ignored) at opacity `a` onto `dst`.
 template <BlendMode kBlend>
-inline void Put(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+[[gnu::always_inline]] inline void Put(uint32_t& dst, uint32_t s, uint32_t a) {
   const uint32_t d = dst;
   if constexpr (kBlend == BlendMode::Normal) {
     if (a == 255) {
-      dst = Pack(r, g, b, 255);
+      dst = s | 0xff000000u;
       return;
     }
+    // Red with blue, and green with alpha, two channels to a multiply. The source alpha lane is full, so the
+    // result's alpha is a + d.a * (1 - a).
     const uint32_t ia = 255 - a;
-    dst = Pack(Div255(r * a + (d & 255) * ia), Div255(g * a + ((d >> 8) & 255) * ia),
-               Div255(b * a + ((d >> 16) & 255) * ia), a + Div255((d >> 24) * ia));
+    const uint32_t rb = Div255Lanes((s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * ia);
+    const uint32_t ga = Div255Lanes((((s >> 8) & 0xffu) | 0x00ff0000u) * a + ((d >> 8) & 0x00ff00ffu) * ia);
+    dst = rb | (ga << 8);
   } else {
-    dst = Pack(std::min(255u, (d & 255) + Div255(r * a)), std::min(255u, ((d >> 8) & 255) + Div255(g * a)),
-               std::min(255u, ((d >> 16) & 255) + Div255(b * a)), std::min(255u, (d >> 24) + a));
+    dst = Pack(std::min(255u, (d & 255) + Div255((s & 255) * a)),
+               std::min(255u, ((d >> 8) & 255) + Div255(((s >> 8) & 255) * a)),
+               std::min(255u, ((d >> 16) & 255) + Div255(((s >> 16) & 255) * a)), std::min(255u, (d >> 24) + a));
   }
 }
 
+[[gnu::always_inline]] inline uint32_t Modulate(uint32_t t, const Modulation& m) {
+  const uint32_t a = Div255((t >> 24) * m.a);
+  if (a == 0) return 0;
+  return Pack(Div255((t & 255) * m.r), Div255(((t >> 8) & 255) * m.g), Div255(((t >> 16) & 255) * m.b), a);
+}
+
 template <BlendMode kBlend>
-inline void PutModulated(uint32_t& dst, uint32_t t, const Modulation& m) {
+[[gnu::always_inline]] inline void PutModulated(uint32_t& dst, uint32_t t, const Modulation& m) {
   const uint32_t a = Div255((t >> 24) * m.a);
   if (a == 0) return;
-  Put<kBlend>(dst, Div255((t & 255) * m.r), Div255(((t >> 8) & 255) * m.g), Div255(((t >> 16) & 255) * m.b), a);
+  Put<kBlend>(dst, Pack(Div255((t & 255) * m.r), Div255(((t >> 8) & 255) * m.g), Div255(((t >> 16) & 255) * m.b), 0),
+              a);
 }
 
 // The columns one row may touch: the clip, narrowed or cut by the masks that apply.
@@ -144,14 +162,18 @@ class Spans {
   std::vector<std::pair<int, int>> runs_, merged_;
 };
 
-// Column-to-texel table, reused between drawings to spare an allocation per sprite.
-thread_local std::vector<int> column_texel;
+// Column-to-texel table and tinted texel row, reused between drawings to spare allocations per sprite.
+thread_local std::vector<int> column_texel, column_run_end, column_first;
+thread_local std::vector<uint32_t> tinted_row;
 
 template <BlendMode kBlend>
 void DrawAxisAligned(const DrawContext& context, const Texture& texture, int src_x, int src_y, int src_w, int src_h,
                      int left, int top, int right, int bottom, bool mirror_x, bool mirror_y, Spans& spans,
-                     Modulation mod, const LightMap* light) {
+                     Modulation base, const LightMap* light) {
   const int n = right - left, m = bottom - top;
+  // Away from glows the light is the ambient one, folded into the tint.
+  const Modulation mod = light ? Times(base, light->ambient()) : base;
+  const bool white_base = base.identity();
   const int cx0 = std::max(left, static_cast<int>(context.clip_pixels.x));
   const int cx1 = std::min(right, static_cast<int>(context.clip_pixels.x + context.clip_pixels.w));
   const int cy0 = std::max({top, static_cast<int>(context.clip_pixels.y), spans.y0()});
@@ -164,51 +186,112 @@ void DrawAxisAligned(const DrawContext& context, const Texture& texture, int src
     const int u = static_cast<int>((2LL * (c - left) + 1) * src_w / (2LL * n));
     texel_of[c] = src_x + (mirror_x ? src_w - 1 - u : u);
   }
-  const bool plain = mod.identity() && !light;
+  column_run_end.resize(static_cast<size_t>(cx1 - cx0));
+  int* const run_end = column_run_end.data() - cx0;  // the first column after c that shows another texel
+  for (int c = cx1 - 1; c >= cx0; --c)
+    run_end[c] = c + 1 < cx1 && texel_of[c + 1] == texel_of[c] ? run_end[c + 1] : c + 1;
+  // For each texel offset t in [0, src_w], the first column (from `left`) that shows texel t or a later one
+  // in sampling order: turns a row's span of texels with alpha into columns without a division per row.
+  column_first.resize(static_cast<size_t>(src_w) + 1);
+  for (int t = 0; t <= src_w; ++t) column_first[t] = FirstPixelOf(t, src_w, n);
+  // Rows step through the texture by src_h / m per pixel, kept as a quotient and remainder.
+  const long long row_den = 2LL * m;
+  long long row_rem = (2LL * (cy0 - top) + 1) * src_h;
+  int row_v0 = static_cast<int>(row_rem / row_den);
+  row_rem %= row_den;
+
+  // Each texel of a row is tinted once into a scratch row rather than once for every pixel it covers:
+  // scaled up, neighbouring rows show the same texel row.
+  const bool premultiply = !mod.identity();
+  if (premultiply) tinted_row.resize(static_cast<size_t>(texture.width));
+  int tinted_v = -1;
+  // An opaque row over the same texels and columns as the row above it is that row again: copied whole.
+  const bool may_repeat = kBlend == BlendMode::Normal && mod.a == 255;
+  int repeat_v = -1, repeat_a = 0, repeat_b = 0;
+  const uint32_t* repeat_row = nullptr;
 
   for (int r = cy0; r < cy1; ++r) {
-    const int v0 = static_cast<int>((2LL * (r - top) + 1) * src_h / (2LL * m));
+    if (r > cy0) {
+      row_rem += 2LL * src_h;
+      while (row_rem >= row_den) {
+        row_rem -= row_den;
+        ++row_v0;
+      }
+    }
+    const int v0 = row_v0;
     const int v = src_y + (mirror_y ? src_h - 1 - v0 : v0);
     const int t0 = std::max(texture.row_begin[v], src_x) - src_x;
     const int t1 = std::min(texture.row_end[v], src_x + src_w) - src_x;
     if (t0 >= t1) continue;
     int k0, k1;
     if (mirror_x) {
-      k0 = FirstPixelOf(src_w - t1, src_w, n);
-      k1 = FirstPixelOf(src_w - t0, src_w, n);
+      k0 = column_first[src_w - t1];
+      k1 = column_first[src_w - t0];
     } else {
-      k0 = FirstPixelOf(t0, src_w, n);
-      k1 = FirstPixelOf(t1, src_w, n);
+      k0 = column_first[t0];
+      k1 = column_first[t1];
     }
-    const uint32_t* const src = texture.pixels + static_cast<size_t>(v) * texture.width;
+    const uint32_t* src = texture.pixels + static_cast<size_t>(v) * texture.width;
+    const uint32_t* const raw = src;
+    if (premultiply) {
+      if (v != tinted_v) {
+        for (int i = src_x + t0; i < src_x + t1; ++i) tinted_row[i] = Modulate(raw[i], mod);
+        tinted_v = v;
+      }
+      src = tinted_row.data();
+    }
     uint32_t* const dst = context.canvas.row(r);
-    const uint32_t* const light_row = light ? light->row(r) : nullptr;
-    const Modulation row_mod = light && !light_row ? Times(mod, light->ambient()) : mod;
-    spans.ForRow(r, std::max(cx0, left + k0), std::min(cx1, left + k1), [&](int a, int b) {
-      if (plain) {
-        for (int c = a; c < b; ++c) {
-          const uint32_t t = src[texel_of[c]];
-          const uint32_t alpha = t >> 24;
-          if (alpha == 0) continue;
-          if (kBlend == BlendMode::Normal && alpha == 255)
-            dst[c] = t;
-          else
-            Put<kBlend>(dst[c], t & 255, (t >> 8) & 255, (t >> 16) & 255, alpha);
-        }
-      } else if (light_row) {
-        for (int c = a; c < b; ++c) {
-          const uint32_t t = src[texel_of[c]];
-          if ((t >> 24) == 0) continue;
-          PutModulated<kBlend>(dst[c], t, Times(mod, light_row[c]));
-        }
-      } else {
-        for (int c = a; c < b; ++c) {
-          const uint32_t t = src[texel_of[c]];
-          if ((t >> 24) == 0) continue;
-          PutModulated<kBlend>(dst[c], t, row_mod);
+    int lx0 = 0, lx1 = 0;
+    const uint32_t* const light_row = light ? light->row(r, lx0, lx1) : nullptr;
+    const auto copy = [&](int a, int b) {
+      // Pixel by run of pixels that show one texel: the texel is read and tested once per run.
+      for (int c = a; c < b;) {
+        const int end = std::min(run_end[c], b);
+        const uint32_t t = src[texel_of[c]];
+        const uint32_t alpha = t >> 24;
+        if (alpha == 0) {
+          c = end;
+        } else if (kBlend == BlendMode::Normal && alpha == 255) {
+          for (; c < end; ++c) dst[c] = t;
+        } else {
+          for (; c < end; ++c) Put<kBlend>(dst[c], t, alpha);
         }
       }
+    };
+    int runs = 0;
+    const bool opaque_row = may_repeat && texture.row_opaque[v];
+    spans.ForRow(r, std::max(cx0, left + k0), std::min(cx1, left + k1), [&](int a, int b) {
+      ++runs;
+      if (!light_row || lx1 <= a || b <= lx0) {
+        if (opaque_row && runs == 1 && v == repeat_v && a == repeat_a && b == repeat_b) {
+          std::memcpy(dst + a, repeat_row + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
+        } else {
+          copy(a, b);
+          if (opaque_row && runs == 1) {
+            repeat_v = v;
+            repeat_a = a;
+            repeat_b = b;
+            repeat_row = dst;
+          } else {
+            repeat_v = -1;
+          }
+        }
+        return;
+      }
+      repeat_v = -1;
+      // Where glows reach, the light changes from pixel to pixel.
+      const int ga = std::max(a, lx0), gb = std::min(b, lx1);
+      copy(a, ga);
+      for (int c = ga; c < gb; ++c) {
+        const uint32_t t = raw[texel_of[c]];
+        if ((t >> 24) == 0) continue;
+        const uint32_t l = light_row[c];
+        PutModulated<kBlend>(dst[c], t,
+                             white_base ? Modulation{l & 255, (l >> 8) & 255, (l >> 16) & 255, 255} : Times(base, l));
+      }
+      copy(gb, b);
     });
+    if (runs != 1) repeat_v = -1;
   }
 }
 
@@ -238,7 +321,8 @@ void DrawTransformed(const DrawContext& context, const Texture& texture, int src
   const float su = src_w / local.w, sv = src_h / local.h;
   for (int r = cy0; r < cy1; ++r) {
     uint32_t* const dst = context.canvas.row(r);
-    const uint32_t* const light_row = light ? light->row(r) : nullptr;
+    int lx0 = 0, lx1 = 0;
+    const uint32_t* const light_row = light ? light->row(r, lx0, lx1) : nullptr;
     spans.ForRow(r, cx0, cx1, [&](int a, int b) {
       for (int c = a; c < b; ++c) {
         const Vec2 p = to_local.Apply({c + 0.5f, r + 0.5f});
@@ -247,7 +331,8 @@ void DrawTransformed(const DrawContext& context, const Texture& texture, int src
         const uint32_t t = texture.pixels[static_cast<size_t>(src_y + static_cast<int>(fv)) * texture.width + src_x +
                                           static_cast<int>(fu)];
         if ((t >> 24) == 0) continue;
-        const Modulation m = !light ? mod : Times(mod, light_row ? light_row[c] : light->ambient());
+        const Modulation m =
+            !light ? mod : Times(mod, light_row && c >= lx0 && c < lx1 ? light_row[c] : light->ambient());
         PutModulated<kBlend>(dst[c], t, m);
       }
     });
@@ -272,6 +357,7 @@ void Texture::Build(int w, int h, const uint32_t* source) {
   pixels = source;
   row_begin.assign(static_cast<size_t>(h), 0);
   row_end.assign(static_cast<size_t>(h), 0);
+  row_opaque.assign(static_cast<size_t>(h), 0);
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = source + static_cast<size_t>(y) * w;
     int begin = 0, end = w;
@@ -279,6 +365,7 @@ void Texture::Build(int w, int h, const uint32_t* source) {
     while (end > begin && (row[end - 1] >> 24) == 0) --end;
     row_begin[y] = begin;
     row_end[y] = end;
+    row_opaque[y] = std::all_of(row + begin, row + end, [](uint32_t p) { return (p >> 24) == 255; });
   }
 }
 
@@ -350,12 +437,12 @@ const Texture* TextureCache::Get(const Sprite* sprite, float hue_degrees, float 
   return textures_.emplace(key, std::move(texture)).first->second.get();
 }
 
-void LightMap::Reset(int width, Color ambient) {
+void LightMap::Reset(int width, int height, Color ambient) {
   width_ = width;
+  height_ = height;
   ambient_ = Pack(ToByte(ambient.r), ToByte(ambient.g), ToByte(ambient.b), 255);
   band_y0_ = band_y1_ = 0;
   glows_.clear();
-  rows_.clear();
 }
 
 bool LightMap::Touches(int x0, int y0, int x1, int y1) const {
@@ -364,46 +451,66 @@ bool LightMap::Touches(int x0, int y0, int x1, int y1) const {
   return false;
 }
 
-void LightMap::AddGlow(Vec2 centre, float radius, Color color, float intensity, int canvas_height) {
+void LightMap::AddGlow(Vec2 centre, float radius, Color color, float intensity) {
   if (radius <= 0 || intensity <= 0) return;
   const int x0 = std::max(0, static_cast<int>(std::floor(centre.x - radius)));
   const int x1 = std::min(width_, static_cast<int>(std::ceil(centre.x + radius)));
   const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - radius)));
-  const int y1 = std::min(canvas_height, static_cast<int>(std::ceil(centre.y + radius)));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(centre.y + radius)));
   if (x0 >= x1 || y0 >= y1) return;
-  GrowBand(y0, y1);
-  glows_.push_back({x0, y0, x1, y1});
-  const float inv_r2 = 1.0f / (radius * radius);
-  const float add_r = color.r * intensity * 255.0f, add_g = color.g * intensity * 255.0f,
-              add_b = color.b * intensity * 255.0f;
-  for (int y = y0; y < y1; ++y) {
-    uint32_t* row = rows_.data() + static_cast<size_t>(y - band_y0_) * width_;
-    const float dy = y + 0.5f - centre.y;
-    for (int x = x0; x < x1; ++x) {
-      const float dx = x + 0.5f - centre.x;
-      const float q = (dx * dx + dy * dy) * inv_r2;
-      if (q >= 1) continue;
-      const float f = (1 - q) * (1 - q);  // soft to the rim, without a visible edge
-      const uint32_t p = row[x];
-      const auto add = [f](uint32_t base, float amount) {
-        return std::min(255u, base + static_cast<uint32_t>(amount * f + 0.5f));
-      };
-      row[x] = Pack(add(p & 255, add_r), add((p >> 8) & 255, add_g), add((p >> 16) & 255, add_b), 255);
-    }
-  }
+  glows_.push_back({centre, radius, color, intensity, x0, y0, x1, y1});
 }
 
-void LightMap::GrowBand(int y0, int y1) {
-  if (band_y0_ < band_y1_ && y0 >= band_y0_ && y1 <= band_y1_) return;
-  const int new_y0 = band_y0_ < band_y1_ ? std::min(y0, band_y0_) : y0;
-  const int new_y1 = band_y0_ < band_y1_ ? std::max(y1, band_y1_) : y1;
-  std::vector<uint32_t> grown(static_cast<size_t>(new_y1 - new_y0) * width_, ambient_);
-  if (band_y0_ < band_y1_)
-    std::memcpy(grown.data() + static_cast<size_t>(band_y0_ - new_y0) * width_, rows_.data(),
-                rows_.size() * sizeof(uint32_t));
-  rows_ = std::move(grown);
-  band_y0_ = new_y0;
-  band_y1_ = new_y1;
+void LightMap::Finish() {
+  if (glows_.empty()) return;
+  band_y0_ = height_;
+  band_y1_ = 0;
+  for (const Glow& g : glows_) {
+    band_y0_ = std::min(band_y0_, g.y0);
+    band_y1_ = std::max(band_y1_, g.y1);
+  }
+  const size_t rows = static_cast<size_t>(band_y1_ - band_y0_);
+  // Buffers keep their capacity from frame to frame; only the reach of the glows is filled.
+  rows_.resize(rows * width_);
+  row_x0_.assign(rows, width_);
+  row_x1_.assign(rows, 0);
+  for (const Glow& g : glows_)
+    for (int y = g.y0; y < g.y1; ++y) {
+      const size_t i = static_cast<size_t>(y - band_y0_);
+      row_x0_[i] = std::min(row_x0_[i], g.x0);
+      row_x1_[i] = std::max(row_x1_[i], g.x1);
+    }
+  for (size_t i = 0; i < rows; ++i)
+    if (row_x0_[i] < row_x1_[i])
+      std::fill(rows_.begin() + i * width_ + row_x0_[i], rows_.begin() + i * width_ + row_x1_[i], ambient_);
+    else
+      row_x0_[i] = row_x1_[i] = 0;
+
+  for (const Glow& g : glows_) {
+    const float inv_r2 = 1.0f / (g.radius * g.radius);
+    const float add_r = g.color.r * g.intensity * 255.0f, add_g = g.color.g * g.intensity * 255.0f,
+                add_b = g.color.b * g.intensity * 255.0f;
+    for (int y = g.y0; y < g.y1; ++y) {
+      uint32_t* row = rows_.data() + static_cast<size_t>(y - band_y0_) * width_;
+      const float dy = y + 0.5f - g.centre.y;
+      const float reach2 = g.radius * g.radius - dy * dy;
+      if (reach2 <= 0) continue;
+      const float reach = std::sqrt(reach2);
+      const int from = std::max(g.x0, static_cast<int>(std::floor(g.centre.x - reach)));
+      const int to = std::min(g.x1, static_cast<int>(std::ceil(g.centre.x + reach)));
+      for (int x = from; x < to; ++x) {
+        const float dx = x + 0.5f - g.centre.x;
+        const float q = (dx * dx + dy * dy) * inv_r2;
+        if (q >= 1) continue;
+        const float f = (1 - q) * (1 - q);  // soft to the rim, without a visible edge
+        const uint32_t p = row[x];
+        const auto add = [f](uint32_t base, float amount) {
+          return std::min(255u, base + static_cast<uint32_t>(amount * f + 0.5f));
+        };
+        row[x] = Pack(add(p & 255, add_r), add((p >> 8) & 255, add_g), add((p >> 16) & 255, add_b), 255);
+      }
+    }
+  }
 }
 
 void DrawTexture(const DrawContext& context, const Texture& texture, int src_x, int src_y, int src_w, int src_h,

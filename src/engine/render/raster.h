@@ -19,6 +19,7 @@ struct Texture {
   const uint32_t* pixels = nullptr;  // the sprite's own pixels, or `recoloured`
   std::vector<uint32_t> recoloured;
   std::vector<int> row_begin, row_end;  // per row: [begin, end) of texels with alpha; begin == end when empty
+  std::vector<uint8_t> row_opaque;      // per row: every texel in [begin, end) fully opaque
 
   /// Wraps `pixels` (not copied; they must outlive the texture).
   void Build(int w, int h, const uint32_t* pixels);
@@ -56,31 +57,45 @@ struct PixelMask {
   int back_order = 0, front_order = 0;
 };
 
-/// The light of a lit camera: ambient everywhere, plus glows in a band of rows where there are any.
-/// Factors are 0..255 per channel, packed like canvas pixels.
+/// The light of a lit camera: ambient everywhere, plus glows. Only the rows and columns that glows reach
+/// are kept per pixel. Factors are 0..255 per channel, packed like canvas pixels.
 class LightMap {
  public:
-  void Reset(int width, Color ambient);
+  void Reset(int width, int height, Color ambient);
   /// A soft disc centred at `centre` (canvas pixels), `radius` pixels, of `color` times `intensity`.
-  void AddGlow(Vec2 centre, float radius, Color color, float intensity, int canvas_height);
+  void AddGlow(Vec2 centre, float radius, Color color, float intensity);
+  /// Lays out the glows added since Reset; call before drawing with the map.
+  void Finish();
   bool has_glows() const { return !glows_.empty(); }
   uint32_t ambient() const { return ambient_; }
   /// Whether any glow touches the pixel rectangle [x0, x1) x [y0, y1).
   bool Touches(int x0, int y0, int x1, int y1) const;
-  /// The light row for canvas row y, or null where only the ambient light falls.
-  const uint32_t* row(int y) const {
-    return y >= band_y0_ && y < band_y1_ ? rows_.data() + static_cast<size_t>(y - band_y0_) * width_ : nullptr;
+  /// The light of canvas row y, indexed by column and valid in [x0, x1); null (and an empty range) where
+  /// only the ambient light falls.
+  const uint32_t* row(int y, int& x0, int& x1) const {
+    if (y < band_y0_ || y >= band_y1_) {
+      x0 = x1 = 0;
+      return nullptr;
+    }
+    const size_t i = static_cast<size_t>(y - band_y0_);
+    x0 = row_x0_[i];
+    x1 = row_x1_[i];
+    return rows_.data() + i * width_;
   }
 
  private:
   struct Glow {
-    int x0, y0, x1, y1;
+    Vec2 centre;
+    float radius;
+    Color color;
+    float intensity;
+    int x0, y0, x1, y1;  // pixel bounds
   };
-  void GrowBand(int y0, int y1);
-  int width_ = 0;
+  int width_ = 0, height_ = 0;
   uint32_t ambient_ = 0xffffffffu;
   int band_y0_ = 0, band_y1_ = 0;
   std::vector<uint32_t> rows_;
+  std::vector<int> row_x0_, row_x1_;
   std::vector<Glow> glows_;
 };
 
