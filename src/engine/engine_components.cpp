@@ -1,6 +1,7 @@
 #include "engine/engine_components.h"
 
 #include "engine/fields.h"
+#include "engine/render/render_components.h"
 #include "engine/touch.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void RegisterEngineComponents() {
   if (r.Find("BoxCollider")) return;
   r.Add<BoxCollider>("BoxCollider",
                      {{"offset", FieldKind::Vec2}, {"size", FieldKind::Vec2}, {"enabled", FieldKind::Bool}});
+  RegisterRenderComponents();
 }
 
 }  // namespace engine

@@ -137,15 +137,15 @@ void Window::Pump(Runtime& runtime) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          pending_.push_back({PointerKind::Down, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+          pointer_.Push(PointerQueue::Kind::Down, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          pending_.push_back({PointerKind::Up, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+          pointer_.Push(PointerQueue::Kind::Up, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-          pending_.push_back({PointerKind::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+          pointer_.Push(PointerQueue::Kind::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -154,11 +154,11 @@ void Window::Pump(Runtime& runtime) {
         if (e.type == SDL_FINGERDOWN && finger_ < 0) finger_ = e.tfinger.fingerId;
         if (e.tfinger.fingerId != finger_) break;
         const Vec2 at{e.tfinger.x * width_, e.tfinger.y * height_};
-        const PointerKind kind = e.type == SDL_FINGERDOWN ? PointerKind::Down
-                                 : e.type == SDL_FINGERUP ? PointerKind::Up
-                                                          : PointerKind::Move;
-        pending_.push_back({kind, at});
-        if (kind == PointerKind::Up) finger_ = -1;
+        const PointerQueue::Kind kind = e.type == SDL_FINGERDOWN ? PointerQueue::Kind::Down
+                                        : e.type == SDL_FINGERUP ? PointerQueue::Kind::Up
+                                                                 : PointerQueue::Kind::Move;
+        pointer_.Push(kind, at);
+        if (kind == PointerQueue::Kind::Up) finger_ = -1;
         break;
       }
       case SDL_KEYUP:
@@ -170,33 +170,9 @@ void Window::Pump(Runtime& runtime) {
 }
 
 void Window::PollInput(Runtime& runtime) {
-  Input& input = runtime.input();
-  input.pressed = false;
-  input.released = false;
-  input.back_released = false;
+  runtime.input().back_released = false;
   Pump(runtime);
-  // One change of the button per step: a release behind a press in the same step waits for the next.
-  bool changed = false;
-  while (!pending_.empty()) {
-    const PointerEvent e = pending_.front();
-    if (e.kind == PointerKind::Down && !input.held) {
-      if (changed) break;
-      input.pressed = true;
-      input.held = true;
-      changed = true;
-    } else if (e.kind == PointerKind::Up) {
-      if (!input.held) {
-        pending_.pop_front();
-        continue;
-      }
-      if (changed) break;
-      input.released = true;
-      input.held = false;
-      changed = true;
-    }
-    input.position = e.position;
-    pending_.pop_front();
-  }
+  pointer_.Deliver(runtime.input());
 }
 
 }  // namespace engine

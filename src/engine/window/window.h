@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "engine/math.h"
+#include "engine/window/pointer_queue.h"
 
 namespace engine {
 
@@ -37,11 +37,6 @@ class Window {
 
  private:
   struct Sdl;
-  enum class PointerKind { Down, Move, Up };
-  struct PointerEvent {
-    PointerKind kind;
-    Vec2 position;
-  };
   void Pump(Runtime& runtime);
   void Resized(Runtime& runtime, int width, int height);
 
@@ -51,7 +46,7 @@ class Window {
   bool redraw_ = true;
   bool mouse_down_ = false;
   long long finger_ = -1;  // the touch that drives the pointer; -1 when none
-  std::deque<PointerEvent> pending_;
+  PointerQueue pointer_;
 };
 
 }  // namespace engine
