@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -30,13 +31,18 @@ class Canvas {
   std::vector<uint32_t> pixels_;
 };
 
+class LightMap;
+struct PixelMask;
+
 /// What a renderer needs to draw itself for one camera.
 struct DrawContext {
   Canvas& canvas;
-  Affine world_to_pixel;   // world units to canvas pixels (y down)
-  float pixels_per_unit;   // the camera's scale
-  Rect clip_pixels;        // the camera's viewport on the canvas
+  Affine world_to_pixel;  // world units to canvas pixels (y down)
+  float pixels_per_unit;  // the camera's scale
+  Rect clip_pixels;       // the camera's viewport on the canvas: x, y is its top left pixel
   class Camera* camera = nullptr;
+  const LightMap* light = nullptr;                // set for lit cameras
+  const std::vector<PixelMask>* masks = nullptr;  // the camera's active masks
 };
 
 /// Base of everything that draws: sprites, texts, particles, glows. The camera draws its renderers by
@@ -47,6 +53,9 @@ class Renderer : public Component {
   void set_sorting_layer(int id);
   int order() const { return order_; }
   void set_order(int order);
+  /// An unlit renderer ignores the light of a lit camera (screens, glows, what shines by itself).
+  bool unlit() const { return unlit_; }
+  void set_unlit(bool unlit);
   /// Draws into the context; must not change any game state.
   virtual void Draw(DrawContext& context) = 0;
   /// World-space bounds, for culling and for measuring (texts answer this while inactive too).
@@ -58,6 +67,7 @@ class Renderer : public Component {
  private:
   int sorting_layer_ = 0;
   int order_ = 0;
+  bool unlit_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/window/frame_loop.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "engine/render/draw_frame.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime.h"
+#include "engine/window/window.h"
+
+namespace engine {
+
+int RunWindowed(Runtime& runtime, Window& window, Canvas& canvas) {
+  const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double step_ticks = ticks_per_second * Runtime::kStep;
+  double next_step = static_cast<double>(SDL_GetPerformanceCounter());
+  uint64_t drawn_epoch = 0;
+  while (!runtime.quit_requested()) {
+    const double now = static_cast<double>(SDL_GetPerformanceCounter());
+    int due = now >= next_step ? static_cast<int>((now - next_step) / step_ticks) + 1 : 0;
+    if (due > Runtime::kMaxCatchUp) {
+      // A stall: run a few steps and let the rest of the lost time go.
+      due = Runtime::kMaxCatchUp;
+      next_step = now - (due - 1) * step_ticks;
+    }
+    for (int i = 0; i < due && !runtime.quit_requested(); ++i) {
+      window.PollInput(runtime);
+      runtime.Step();
+      next_step += step_ticks;
+    }
+    if (runtime.quit_requested()) break;
+    const bool needed = window.TakeRedraw();
+    if (needed || runtime.visual_epoch() != drawn_epoch) {
+      drawn_epoch = runtime.visual_epoch();
+      DrawFrame(runtime, canvas);
+      window.Present(canvas);
+    }
+    const double wait = next_step - static_cast<double>(SDL_GetPerformanceCounter());
+    if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000.0 / ticks_per_second));
+  }
+  return 0;
+}
+
+}  // namespace engine

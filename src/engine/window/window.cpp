@@ -1,0 +1,178 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "engine/runtime.h"
+
+namespace engine {
+
+namespace {
+
+// The reference screen is portrait 750 x 1334; the window keeps that shape at 90% of the usable desktop
+// height, leaving room for panels and the title bar.
+constexpr int kShapeWidth = 750, kShapeHeight = 1334;
+constexpr float kDesktopShare = 0.9f;
+
+}  // namespace
+
+struct Window::Sdl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texture_width = 0, texture_height = 0;
+  bool video = false;
+
+  ~Sdl() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+Window::Window() = default;
+Window::~Window() = default;
+
+bool Window::Open(const std::string& title, Canvas& canvas, std::string& error) {
+  auto sdl = std::make_unique<Sdl>();
+  // Touches and the mouse are told apart here; neither should pose as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a display: ") + SDL_GetError();
+    return false;
+  }
+  sdl->video = true;
+
+  SDL_Rect desktop{0, 0, kShapeWidth, kShapeHeight};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) desktop = {0, 0, mode.w, mode.h};
+  }
+  int height = static_cast<int>(desktop.h * kDesktopShare);
+  int width = height * kShapeWidth / kShapeHeight;
+  if (width > desktop.w * kDesktopShare) {
+    width = static_cast<int>(desktop.w * kDesktopShare);
+    height = width * kShapeHeight / kShapeWidth;
+  }
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+
+  sdl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_RESIZABLE);
+  if (!sdl->window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  sdl->renderer = SDL_CreateRenderer(sdl->window, -1, 0);
+  if (!sdl->renderer) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl->renderer) {
+    error = std::string("cannot draw into the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GetWindowSize(sdl->window, &width_, &height_);
+  canvas.Resize(width_, height_);
+  canvas_ = &canvas;
+  sdl_ = std::move(sdl);
+  redraw_ = true;
+  return true;
+}
+
+void Window::Present(const Canvas& canvas) {
+  if (!sdl_ || canvas.width() <= 0 || canvas.height() <= 0) return;
+  if (!sdl_->texture || sdl_->texture_width != canvas.width() || sdl_->texture_height != canvas.height()) {
+    if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
+    // Bytes R, G, B, A in memory, as the canvas keeps them.
+    sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      canvas.width(), canvas.height());
+    if (!sdl_->texture) return;
+    sdl_->texture_width = canvas.width();
+    sdl_->texture_height = canvas.height();
+  }
+  SDL_UpdateTexture(sdl_->texture, nullptr, canvas.pixels().data(), canvas.width() * 4);
+  SDL_RenderClear(sdl_->renderer);
+  SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
+  SDL_RenderPresent(sdl_->renderer);
+}
+
+bool Window::TakeRedraw() {
+  const bool redraw = redraw_;
+  redraw_ = false;
+  return redraw;
+}
+
+void Window::Resized(Runtime& runtime, int width, int height) {
+  if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+  width_ = width;
+  height_ = height;
+  if (canvas_) canvas_->Resize(width, height);
+  runtime.SetScreenSize(width, height);
+  redraw_ = true;
+}
+
+void Window::Pump(Runtime& runtime) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: runtime.RequestQuit(); break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(runtime, e.window.data1, e.window.data2); break;
+          case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            if (!runtime.in_background()) runtime.SetBackground(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            if (runtime.in_background()) runtime.SetBackground(false);
+            redraw_ = true;
+            break;
+          default: break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          pointer_.Push(PointerQueue::Kind::Down, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          pointer_.Push(PointerQueue::Kind::Up, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          pointer_.Push(PointerQueue::Kind::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // Only the first finger down is the pointer; others are ignored until it lifts.
+        if (e.type == SDL_FINGERDOWN && finger_ < 0) finger_ = e.tfinger.fingerId;
+        if (e.tfinger.fingerId != finger_) break;
+        const Vec2 at{e.tfinger.x * width_, e.tfinger.y * height_};
+        const PointerQueue::Kind kind = e.type == SDL_FINGERDOWN ? PointerQueue::Kind::Down
+                                        : e.type == SDL_FINGERUP ? PointerQueue::Kind::Up
+                                                                 : PointerQueue::Kind::Move;
+        pointer_.Push(kind, at);
+        if (kind == PointerQueue::Kind::Up) finger_ = -1;
+        break;
+      }
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE) runtime.input().back_released = true;
+        break;
+      default: break;
+    }
+  }
+}
+
+void Window::PollInput(Runtime& runtime) {
+  runtime.input().back_released = false;
+  Pump(runtime);
+  pointer_.Deliver(runtime.input());
+}
+
+}  // namespace engine
