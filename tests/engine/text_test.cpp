@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,20 @@ TEST_F(FontsTest, ReportsCharactersThatNoFontHas) {
   missing.clear();
   EXPECT_TRUE(fonts.HasGlyphs("regular face, łódź", &missing, FontFace::Regular));
   EXPECT_EQ(missing, "");
+}
+
+TEST_F(FontsTest, EveryGameTextHasItsGlyphs) {
+  // The bold face sets the texts of all sixteen languages (and the keys around them, which are ASCII).
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(SALTWAKE_SOURCE_DIR) + "/assets/texts")) {
+    std::ifstream in(entry.path());
+    std::stringstream content;
+    content << in.rdbuf();
+    std::string missing;
+    EXPECT_TRUE(fonts.HasGlyphs(content.str(), &missing)) << entry.path() << " lacks " << missing;
+    ++files;
+  }
+  EXPECT_EQ(files, 16);
 }
 
 TEST_F(FontsTest, MeasuresDeterministicallyAndHonoursLineBreaks) {
