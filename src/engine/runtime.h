@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/clock.h"
+#include "engine/host.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -19,6 +22,7 @@ class Fonts;
 class Host;
 class Random;
 class Store;
+struct NodeData;
 struct TemplateData;
 
 /// The device language, as the platform reports it.
@@ -119,10 +123,23 @@ class Runtime {
   void QueueDestroy(Component* component);
   void RegisterFrameCalls(Component* component, bool on);
   void QueueStart(Component* component);
-  class Scheduler& scheduler() { return *scheduler_; }
+  class Scheduler& scheduler() {
+    return *scheduler_;
+  }
+  /// Awake once, then OnEnable and the first-frame call queued: for a component on an object that is
+  /// active in the tree, whether new, activated or enabled.
+  void WakeComponent(Component& component);
+  /// OnDisable when OnEnable was delivered; deactivation and destruction also end its routines.
+  void SleepComponent(Component& component, bool stop_routines);
+  /// While a template or scene is being built, keeps a new component for the Awake after the build
+  /// and answers true.
+  bool DeferAwake(Component& component);
 
  private:
   struct Internals;
+  void FreeDestroyed();
+  void SwapScene();
+  std::vector<Object*> Build(std::span<const NodeData> nodes, Object* parent, bool one_root);
   Services services_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Object> scene_root_;
