@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/fields.h"
+#include "engine/text/text_mesh.h"
 #include "engine/touch.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RegisterEngineComponents() {
   r.Add<BoxCollider>("BoxCollider",
                      {{"offset", FieldKind::Vec2}, {"size", FieldKind::Vec2}, {"enabled", FieldKind::Bool}});
   AudioSource::Register(r);
+  TextMesh::Register(r);
 }
 
 }  // namespace engine

@@ -226,7 +226,7 @@ TEST_F(TextMeshTest, SettersMarkAVisualChangeAndUpdateTheLayout) {
 }
 
 TEST_F(TextMeshTest, TakesItsValuesFromContent) {
-  TextMesh::Register();
+  TextMesh::Register(Registry::Get());
   const ComponentType* type = Registry::Get().Find("TextMesh");
   ASSERT_NE(type, nullptr);
   Fields fields;

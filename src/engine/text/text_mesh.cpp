@@ -36,7 +36,7 @@ Vec2 AnchorFraction(TextAnchor anchor) {
 
 }  // namespace
 
-void TextMesh::Register() {
+void TextMesh::Register(Registry& registry) {
   std::vector<FieldSpec> fields = {
       {"text", FieldKind::Text},
       {"face", FieldKind::Choice, false, ChoiceList(kFaceNames)},
@@ -47,7 +47,7 @@ void TextMesh::Register() {
       {"anchor", FieldKind::Choice, false, ChoiceList(kAnchorNames)},
       {"alignment", FieldKind::Choice, false, ChoiceList(kAlignmentNames)},
   };
-  Registry::Get().Add<TextMesh>("TextMesh", std::move(fields));
+  registry.Add<TextMesh>("TextMesh", std::move(fields));
 }
 
 void TextMesh::Configure(const Fields& fields) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Registry;
+
 /// Which point of the laid-out text sits on the object's position.
 enum class TextAnchor {
   UpperLeft,
@@ -38,7 +40,7 @@ class TextMesh : public Renderer {
   static constexpr float kDefaultCharacterSize = 8;
 
   /// Adds the component type and its fields to the registry.
-  static void Register();
+  static void Register(Registry& registry);
 
   void Configure(const Fields& fields) override;
 
