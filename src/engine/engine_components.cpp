@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/fields.h"
 #include "engine/render/render_components.h"
+#include "engine/text/text_mesh.h"
 #include "engine/touch.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterEngineComponents() {
                      {{"offset", FieldKind::Vec2}, {"size", FieldKind::Vec2}, {"enabled", FieldKind::Bool}});
   AudioSource::Register(r);
   RegisterRenderComponents();
+  TextMesh::Register(r);
 }
 
 }  // namespace engine
