@@ -132,6 +132,8 @@ class Runtime {
   /// While a template or scene is being built, keeps a new component for the Awake after the build
   /// and answers true.
   bool DeferAwake(Component& component);
+  /// Joins the animation phase, in the order of joining, until the animator is destroyed.
+  void RegisterAnimator(class Animator* animator);
 
  private:
   struct Internals;
