@@ -442,6 +442,9 @@ class Linker : public Component {
     target = fields.GetObject("target");
     count = fields.GetInt("count", -1);
     label = fields.GetText("label", "none");
+    // Switching itself off and on while the tree is built must not wake it before the rest is configured.
+    set_enabled(false);
+    set_enabled(true);
   }
   void Awake() override {
     const Linker* other = target ? target->GetComponent<Linker>() : nullptr;
