@@ -173,7 +173,12 @@ void Animator::FireEvents(float from, float to) {
   for (int cycle = 0; cycle < kMaxCyclesPerStep; ++cycle) {
     const float hi = std::min(to, clip.length);
     if (!Fire(lo, hi, include_lo, serial)) return;
-    if (to <= clip.length) return;
+    if (to < clip.length) return;
+    if (to == clip.length) {
+      // Landed exactly on the end: the next cycle's start belongs to the next advance.
+      fire_start_ = true;
+      return;
+    }
     to -= clip.length;
     lo = 0;
     include_lo = true;

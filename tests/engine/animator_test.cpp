@@ -144,6 +144,15 @@ TEST_F(AnimatorTest, LoopsFireTheirEventsOnEveryCycleAndSpeedScalesTime) {
   animator_->Play("wave", 0.5f);  // 0.5 x 2: real time
   Steps(76);
   EXPECT_EQ(listener_->fired.size(), 20u);
+
+  // A step that lands exactly on the end of a cycle: the next cycle's start event still fires.
+  Clip spin{"spin", 1, true, {}, {Event(0, "Turn")}};
+  animator_->AddState(&assets_.AddClip(spin));
+  animator_->SetFloat("Speed", 1);
+  listener_->fired.clear();
+  animator_->Play("spin", 1 / Runtime::kStep);  // one whole cycle a step
+  Steps(3);
+  EXPECT_EQ(listener_->Methods(), (std::vector<std::string>{"Turn", "Turn", "Turn"}));
 }
 
 TEST_F(AnimatorTest, SpeedZeroAppliesThePoseAtOnceAndFiresNothing) {
