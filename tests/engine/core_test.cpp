@@ -214,7 +214,6 @@ TEST_F(RuntimeTest, ActivationReachesOnlyComponentsWhoseStateChanges) {
 TEST_F(RuntimeTest, MessagesArriveAtTheNextStepAndTearDownLeavesNoRuntime) {
   Object* mail = Object::Create("Mail");
   Record(mail);
-  mail->GetComponent<Recorder>();
   runtime_->PostMessage("Mail", "Answer", "42");
   runtime_->PostMessage("Nobody", "Answer", "0");  // logged and dropped
   EXPECT_EQ(TakeTrace(), (Trace{"Mail:Awake", "Mail:OnEnable"}));
