@@ -19,6 +19,7 @@ class Clock;
 class Fonts;
 class Host;
 class Random;
+class Scheduler;
 class Store;
 struct NodeData;
 struct TemplateData;
@@ -121,9 +122,7 @@ class Runtime {
   void QueueDestroy(Component* component);
   void RegisterFrameCalls(Component* component, bool on);
   void QueueStart(Component* component);
-  class Scheduler& scheduler() {
-    return *scheduler_;
-  }
+  Scheduler& scheduler() { return *scheduler_; }
   /// Awake once, then OnEnable and the first-frame call queued: for a component on an object that is
   /// active in the tree, whether new, activated or enabled.
   void WakeComponent(Component& component);
