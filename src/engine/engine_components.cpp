@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/fields.h"
 #include "engine/render/render_components.h"
@@ -9,9 +10,13 @@
 namespace engine {
 
 void RegisterEngineComponents() {
+  // Every runtime and tool calls this; the constant table is filled by the first call only.
+  static bool filled = false;
+  if (filled) return;
+  filled = true;
   Registry& r = Registry::Get();
-  // Every runtime calls this; the table is filled by the first call only.
-  if (r.Find("BoxCollider")) return;
+  r.Add<Animator>("Animator",
+                  {{"clips", FieldKind::Clip, true}, {"default", FieldKind::Text}, {"speed", FieldKind::Float}});
   r.Add<BoxCollider>("BoxCollider",
                      {{"offset", FieldKind::Vec2}, {"size", FieldKind::Vec2}, {"enabled", FieldKind::Bool}});
   AudioSource::Register(r);

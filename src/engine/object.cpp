@@ -45,10 +45,12 @@ void Component::set_enabled(bool enabled) {
   if (!life_->alive || !object_) return;
   runtime().MarkVisualChange();
   if (!object_->active_in_hierarchy()) return;
-  if (enabled)
-    runtime().WakeComponent(*this);
-  else
+  // Not yet woken means it is being built or was never active: its Awake comes later and brings the rest.
+  if (enabled) {
+    if (awoken_) runtime().WakeComponent(*this);
+  } else {
     runtime().SleepComponent(*this, false);  // disabling keeps its routines; only deactivation ends them
+  }
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -1,10 +1,9 @@
 #include "engine/runtime.h"
 
-#include "engine/audio/audio.h"
-
 #include <algorithm>
 #include <optional>
 
+#include "engine/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/content.h"
@@ -58,6 +57,7 @@ class BuildContext final : public FieldContext {
 
 struct Runtime::Internals {
   std::vector<Component*> frame_calls;  // in join order
+  std::vector<Animator*> animators;     // in join order
   std::vector<Component*> starts;
   std::vector<PostedMessage> messages;
   std::vector<Object*> doomed_objects;
@@ -87,6 +87,7 @@ Runtime::~Runtime() {
   for (Object* root : Roots()) root->Destroy();
   scheduler_->StopAll();
   internals_->frame_calls.clear();
+  internals_->animators.clear();
   internals_->starts.clear();
   internals_->doomed_components.clear();
   internals_->doomed_objects.clear();
@@ -134,6 +135,10 @@ void Runtime::Step() {
   per_frame(&Component::Update);
   per_frame(&Component::LateUpdate);
 
+  const std::vector<Animator*> animators = internals_->animators;
+  for (Animator* a : animators)
+    if (a->IsActiveAndEnabled()) a->Advance(kStep);
+
   scheduler_->Step(kStep);
   FreeDestroyed();
   SwapScene();
@@ -146,6 +151,7 @@ void Runtime::FreeDestroyed() {
     const auto dead = [](const Component* c) { return !c->liveness()->alive; };
     std::erase_if(in.frame_calls, dead);
     std::erase_if(in.starts, dead);
+    std::erase_if(in.animators, dead);
 
     std::vector<Component*> components;
     components.swap(in.doomed_components);
@@ -177,7 +183,9 @@ void Runtime::SwapScene() {
     Logf(LogLevel::Error, "no scene named '{}'", name);
     return;
   }
-  for (int i = scene_root_->child_count() - 1; i >= 0; --i) scene_root_->child(i)->Destroy();
+  std::vector<Object*> leaving;
+  for (int i = 0; i < scene_root_->child_count(); ++i) leaving.push_back(scene_root_->child(i));
+  for (Object* o : leaving) o->Destroy();
   FreeDestroyed();
   scene_name_ = name;
   Build(scene->roots, nullptr, false);
@@ -202,7 +210,7 @@ std::vector<Object*> Runtime::Build(std::span<const NodeData> nodes, Object* par
   std::vector<Made> made;
   std::vector<Object*> roots;
   const auto make = [&](const auto& self, const NodeData& node, Object* under) -> Object* {
-    Object* o = Object::Create(node.name, under);
+    Object* o = Object::Create(node.name, under ? under : scene_root_.get());
     o->local_position_ = node.position;
     o->local_scale_ = node.scale;
     o->local_rotation_ = node.rotation;
@@ -280,6 +288,11 @@ void Runtime::RegisterFrameCalls(Component* component, bool on) {
   auto& list = internals_->frame_calls;
   std::erase(list, component);
   if (on) list.push_back(component);
+}
+
+void Runtime::RegisterAnimator(Animator* animator) {
+  auto& list = internals_->animators;
+  if (std::find(list.begin(), list.end(), animator) == list.end()) list.push_back(animator);
 }
 
 void Runtime::LoadScene(std::string_view name) { internals_->next_scene = std::string(name); }

@@ -21,6 +21,7 @@ class Clock;
 class Fonts;
 class Host;
 class Random;
+class Scheduler;
 class Store;
 struct NodeData;
 struct TemplateData;
@@ -123,9 +124,7 @@ class Runtime {
   void QueueDestroy(Component* component);
   void RegisterFrameCalls(Component* component, bool on);
   void QueueStart(Component* component);
-  class Scheduler& scheduler() {
-    return *scheduler_;
-  }
+  Scheduler& scheduler() { return *scheduler_; }
   /// Awake once, then OnEnable and the first-frame call queued: for a component on an object that is
   /// active in the tree, whether new, activated or enabled.
   void WakeComponent(Component& component);
@@ -134,6 +133,8 @@ class Runtime {
   /// While a template or scene is being built, keeps a new component for the Awake after the build
   /// and answers true.
   bool DeferAwake(Component& component);
+  /// Joins the animation phase, in the order of joining, until the animator is destroyed.
+  void RegisterAnimator(class Animator* animator);
 
  private:
   struct Internals;

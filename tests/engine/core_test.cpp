@@ -214,7 +214,6 @@ TEST_F(RuntimeTest, ActivationReachesOnlyComponentsWhoseStateChanges) {
 TEST_F(RuntimeTest, MessagesArriveAtTheNextStepAndTearDownLeavesNoRuntime) {
   Object* mail = Object::Create("Mail");
   Record(mail);
-  mail->GetComponent<Recorder>();
   runtime_->PostMessage("Mail", "Answer", "42");
   runtime_->PostMessage("Nobody", "Answer", "0");  // logged and dropped
   EXPECT_EQ(TakeTrace(), (Trace{"Mail:Awake", "Mail:OnEnable"}));
@@ -442,6 +441,9 @@ class Linker : public Component {
     target = fields.GetObject("target");
     count = fields.GetInt("count", -1);
     label = fields.GetText("label", "none");
+    // Switching itself off and on while the tree is built must not wake it before the rest is configured.
+    set_enabled(false);
+    set_enabled(true);
   }
   void Awake() override {
     const Linker* other = target ? target->GetComponent<Linker>() : nullptr;

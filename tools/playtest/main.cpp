@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <regex>
 
 #include <CLI/CLI.hpp>
 
@@ -35,13 +34,10 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
 
-  std::smatch m;
-  if (!std::regex_match(size, m, std::regex(R"((\d+)x(\d+))"))) {
+  if (std::sscanf(size.c_str(), "%dx%d", &settings.width, &settings.height) != 2) {
     std::fprintf(stderr, "playtest: --size takes WxH, e.g. 750x1334\n");
     return 2;
   }
-  settings.width = std::stoi(m[1]);
-  settings.height = std::stoi(m[2]);
   if (settings.width < 16 || settings.height < 16 || settings.width > 8192 || settings.height > 8192) {
     std::fprintf(stderr, "playtest: --size must be between 16 and 8192 on each side\n");
     return 2;
