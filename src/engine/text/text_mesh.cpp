@@ -47,7 +47,7 @@ void TextMesh::Register(Registry& registry) {
       {"anchor", FieldKind::Choice, false, ChoiceList(kAnchorNames)},
       {"alignment", FieldKind::Choice, false, ChoiceList(kAlignmentNames)},
   };
-  registry.Add<TextMesh>("TextMesh", std::move(fields));
+  registry.Add<TextMesh>("TextMesh", WithRendererFields(std::move(fields)));
 }
 
 void TextMesh::Configure(const Fields& fields) {
