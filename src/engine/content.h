@@ -27,8 +27,8 @@ struct Sprite {
 enum class ClipProperty { Sprite, PositionX, PositionY, ScaleX, ScaleY, Rotation, Alpha, Tint, Active, FlipX, Order };
 
 struct ClipKey {
-  float time = 0;    // seconds
-  float value = 0;   // number, flag (0 or 1)
+  float time = 0;                  // seconds
+  float value = 0;                 // number, flag (0 or 1)
   const Sprite* sprite = nullptr;  // for Sprite tracks
   Color color;                     // for Tint tracks
 };
@@ -93,10 +93,10 @@ struct SoundData {
 struct TileMapData {
   std::string name;
   int columns = 0, rows = 0;
-  float cell = 6;                // world units per cell
-  Vec2 origin;                   // world position of the lower left corner of cell (0, rows-1)
-  std::vector<char> cells;       // row-major from the top row
-  std::vector<uint8_t> walkable; // 1 where a character may stand
+  float cell = 6;                  // world units per cell
+  Vec2 origin;                     // world position of the lower left corner of cell (0, rows-1)
+  std::vector<char> cells;         // row-major from the top row
+  std::vector<uint8_t> walkable;   // 1 where a character may stand
   const Sprite* ground = nullptr;  // the painted terrain
 };
 

@@ -141,8 +141,8 @@ bool ClipSheets(const engine::Assets& assets, const std::string& folder, engine:
         track = &t;
         break;
       }
-    std::string title = clip->name + (clip->loop ? "  (loop, " : "  (") + std::to_string(clip->length).substr(0, 4) +
-                        " s)";
+    std::string title =
+        clip->name + (clip->loop ? "  (loop, " : "  (") + std::to_string(clip->length).substr(0, 4) + " s)";
     sheet.NewRow();
     auto [tx, ty] = sheet.Place(kSheetWidth - 2 * kGap, kLabelPixels + 4);
     DrawLabel(sheet.canvas(), fonts, title, tx, ty);
