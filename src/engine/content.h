@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,6 +121,9 @@ class Assets {
   const SoundData* sound(std::string_view name) const;
   const TileMapData* tilemap(std::string_view name) const;
   const LayerTable& layers() const { return layers_; }
+  /// A value of the game's settings file (addresses, codes, keys), null when it has none of that name.
+  const std::string* Setting(std::string_view name) const;
+  const std::map<std::string, std::string, std::less<>>& settings() const { return settings_; }
   /// Render layer index by name, -1 when unknown.
   int LayerIndex(std::string_view name) const;
   /// Sorting layer id by name (its position in drawing order), -1 when unknown.
@@ -141,6 +145,7 @@ class Assets {
   SoundData& AddSound(SoundData s);
   TileMapData& AddTileMap(TileMapData t);
   void SetLayers(LayerTable layers) { layers_ = std::move(layers); }
+  void SetSettings(std::map<std::string, std::string, std::less<>> settings) { settings_ = std::move(settings); }
 
  private:
   std::string folder_;
@@ -157,6 +162,7 @@ class Assets {
   std::unordered_map<std::string, const SoundData*> sound_by_name_;
   std::unordered_map<std::string, const TileMapData*> tilemap_by_name_;
   LayerTable layers_;
+  std::map<std::string, std::string, std::less<>> settings_;
 };
 
 }  // namespace engine
