@@ -104,6 +104,7 @@ class Runtime {
   Random& random() { return *random_; }
   const Locale& locale() const { return services_.locale; }
   Host& host() { return *services_.host; }
+  bool has_host() const { return services_.host != nullptr; }
   Assets& assets() { return *services_.assets; }
   Audio* audio() { return services_.audio; }
   Fonts* fonts() { return services_.fonts; }
