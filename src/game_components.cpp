@@ -1,0 +1,26 @@
+#include "game_components.h"
+
+#include "content/sound.h"
+#include "content/sound_unit.h"
+#include "engine/fields.h"
+#include "platform/ad_manager.h"
+#include "platform/game_center_manager.h"
+#include "platform/web_mediator.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+  // The shell and the baker both call this; the registry is filled by the first call only.
+  static bool filled = false;
+  if (filled) return;
+  filled = true;
+  engine::Registry& r = engine::Registry::Get();
+  Sound::Register(r);
+  SoundUnit::Register(r);
+  WebMediator::Register(r);
+  AdManager::Register(r);
+  GameCenterManager::Register(r);
+  GPGS::Register(r);
+}
+
+}  // namespace game
