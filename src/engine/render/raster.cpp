@@ -91,8 +91,9 @@ class Spans {
   Spans(const DrawContext& context, const Paint& paint, int x0, int y0, int x1, int y1)
       : mode_(paint.mask), x0_(x0), x1_(x1), y0_(y0), y1_(y1) {
     if (mode_ == MaskMode::None || !context.masks) {
-      if (mode_ == MaskMode::Inside) empty_ = true;
-      mode_ = mode_ == MaskMode::Inside ? MaskMode::Inside : MaskMode::None;
+      // No mask to be inside of: nothing shows; outside of none: all of it.
+      empty_ = mode_ == MaskMode::Inside;
+      mode_ = MaskMode::None;
       return;
     }
     int top = y1, bottom = y0;
