@@ -281,6 +281,62 @@ TEST_F(RenderTest, ParticlesCallTheStopCallbackOnceAndLeaveTheGameRandomAlone) {
   EXPECT_EQ(runtime_->random().Next(), fresh.Next());
 }
 
+TEST_F(RenderTest, TemplateFieldsConfigureTheDrawingComponents) {
+  Solid("hat", 3, 2, kRed);
+  const auto field = [](std::string name, std::vector<std::string> items) {
+    return FieldValue{std::move(name), std::move(items), "t:1"};
+  };
+  TemplateData t{"lamp post", {}};
+  t.root.name = "Post";
+  t.root.components.push_back({"SpriteRenderer",
+                               {{field("sprite", {"hat"}), field("color", {"#ff000080"}), field("flip_x", {"true"}),
+                                 field("draw_mode", {"sliced"}), field("size", {"9 4"}), field("mask", {"outside"}),
+                                 field("hue", {"30"}), field("contrast", {"1.5"}), field("blend", {"add"}),
+                                 field("sorting_layer", {"Front"}), field("order", {"7"}), field("unlit", {"true"})}}});
+  t.root.components.push_back({"Camera",
+                               {{field("layers", {"Default", "UI"}), field("depth", {"3"}), field("size", {"20"}),
+                                 field("fit", {"200 356"}), field("clear", {"false"}), field("lit", {"true"})}}});
+  t.root.components.push_back(
+      {"SpriteMask", {{field("size", {"4 6"}), field("offset", {"1 2"}), field("back_order", {"-1"})}}});
+  t.root.components.push_back({"Light2D", {{field("radius", {"30"}), field("intensity", {"0.5"})}}});
+  t.root.components.push_back({"ParticleSystem", {{field("play_on_awake", {"true"}), field("rate", {"80"})}}});
+  Object* o = runtime_->Instantiate(t, nullptr);
+  ASSERT_NE(o, nullptr);
+
+  const auto* r = o->GetComponent<SpriteRenderer>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->sprite(), assets_.sprite("hat"));
+  EXPECT_NEAR(r->color().a, 128 / 255.0f, 1e-6f);
+  EXPECT_TRUE(r->flip_x());
+  EXPECT_EQ(r->draw_mode(), DrawMode::Sliced);
+  EXPECT_EQ(r->size(), (Vec2{9, 4}));
+  EXPECT_EQ(r->mask(), MaskMode::Outside);
+  EXPECT_EQ(r->hue(), 30);
+  EXPECT_EQ(r->contrast(), 1.5f);
+  EXPECT_EQ(r->blend(), BlendMode::Add);
+  EXPECT_EQ(r->sorting_layer(), 2);
+  EXPECT_EQ(r->order(), 7);
+  EXPECT_TRUE(r->unlit());
+
+  const auto* c = o->GetComponent<Camera>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->layer_mask(), (1u << kWorldLayer) | (1u << kScreenLayer));
+  EXPECT_EQ(c->depth(), 3);
+  EXPECT_EQ(c->size(), 20);
+  EXPECT_EQ(c->fit(), (Vec2{200, 356}));
+  EXPECT_FALSE(c->clear());
+  EXPECT_TRUE(c->lit());
+
+  const auto* m = o->GetComponent<SpriteMask>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->size(), (Vec2{4, 6}));
+  EXPECT_EQ(m->offset(), (Vec2{1, 2}));
+  EXPECT_EQ(m->back_order(), -1);
+  EXPECT_EQ(o->GetComponent<Light2D>()->radius(), 30);
+  EXPECT_EQ(o->GetComponent<Light2D>()->intensity(), 0.5f);
+  EXPECT_TRUE(o->GetComponent<ParticleSystem>()->IsPlaying());
+}
+
 // Any window shape keeps the whole play area in view and paints every pixel.
 TEST(RenderCamera, FitKeepsThePlayAreaInViewOnWideAndTallCanvases) {
   for (const auto& [width, height] : {std::pair{1334, 750}, std::pair{400, 1334}, std::pair{750, 1334}}) {
