@@ -1,8 +1,11 @@
 #include "engine/runtime.h"
 
+#include "engine/audio/audio.h"
+
 #include <algorithm>
 #include <optional>
 
+#include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/content.h"
 #include "engine/engine_components.h"
@@ -306,6 +309,13 @@ void Runtime::PostMessage(std::string receiver, std::string method, std::string 
 void Runtime::SetBackground(bool background) {
   if (background == background_) return;
   background_ = background;
+  // A game in the background is silent, whatever its own sound switches say.
+  if (services_.audio) {
+    if (background)
+      services_.audio->PauseAll();
+    else
+      services_.audio->ResumeAll();
+  }
   std::vector<Component*> listeners;
   for (Object* root : Roots())
     root->Walk([&](Object& o) {

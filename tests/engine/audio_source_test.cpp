@@ -12,6 +12,7 @@
 #include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/content.h"
+#include "engine/host.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -142,11 +143,15 @@ TEST_F(AudioSourceTest, MissingClipWarnsOnceAndPlaysNothing) {
 TEST_F(AudioSourceTest, TemplateFieldsConfigureAndPlayOnAwake) {
   TemplateData speaker{"speaker", {}};
   speaker.root.name = "Speaker";
-  speaker.root.components.push_back(
-      {"AudioSource",
-       {{{"clip", {"quarter"}, "t:1"}, {"volume", {"0.4"}, "t:2"}, {"pitch", {"1.5"}, "t:3"},
-         {"spatial_blend", {"0.25"}, "t:4"}, {"min_distance", {"2"}, "t:5"}, {"max_distance", {"40"}, "t:6"},
-         {"mute", {"true"}, "t:7"}, {"loop", {"false"}, "t:8"}}}});
+  speaker.root.components.push_back({"AudioSource",
+                                     {{{"clip", {"quarter"}, "t:1"},
+                                       {"volume", {"0.4"}, "t:2"},
+                                       {"pitch", {"1.5"}, "t:3"},
+                                       {"spatial_blend", {"0.25"}, "t:4"},
+                                       {"min_distance", {"2"}, "t:5"},
+                                       {"max_distance", {"40"}, "t:6"},
+                                       {"mute", {"true"}, "t:7"},
+                                       {"loop", {"false"}, "t:8"}}}});
   Object* object = runtime_->Instantiate(speaker, nullptr);
   auto* source = object->GetComponent<AudioSource>();
   ASSERT_NE(source, nullptr);

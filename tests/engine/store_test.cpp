@@ -348,7 +348,11 @@ TEST_F(StoreTest, KilledWriterLeavesWholeFlushes) {
     // Every flush the writer saw succeed is there, and at most the one in progress beyond it.
     EXPECT_GE(generation, reported);
     EXPECT_LE(generation, reported + 1);
-    for (int k = 0; k < kKeys; ++k) EXPECT_EQ(store->GetInt("K" + std::to_string(k), -1), generation) << k;
+    for (int k = 0; k < kKeys; ++k) {
+      const std::string key = "K" + std::to_string(k);
+      EXPECT_EQ(store->Has(key), generation > 0) << key;  // killed before its first flush: nothing
+      EXPECT_EQ(store->GetInt(key), generation) << key;
+    }
     if (generation > 0) {
       EXPECT_EQ(store->GetString("TEXT"),
                 std::string(static_cast<std::size_t>(generation % 300), 't') + std::to_string(generation));

@@ -320,6 +320,11 @@ Store::~Store() {
     fmt::print(stderr, "The last changes to {} could not be saved.\n", path_);
 }
 
+void Store::Abandon() {
+  pending_.clear();
+  clear_all_ = false;
+}
+
 bool Store::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 int Store::GetInt(std::string_view key, int fallback) const {

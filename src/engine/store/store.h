@@ -61,6 +61,9 @@ class Store {
   void DeleteAll();
 
   FlushResult Flush();
+  /// Forgets the changes since the last good flush, so that closing writes nothing: what a process killed
+  /// now would leave behind. The playtest tool kills the game this way.
+  void Abandon();
   /// Whether something changed since the last good flush.
   bool dirty() const { return clear_all_ || !pending_.empty(); }
   const std::string& path() const { return path_; }

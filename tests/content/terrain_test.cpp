@@ -1,0 +1,115 @@
+#include "bake/terrain.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace bake {
+namespace {
+
+// Every palette letter, each with a colour of its own so a test can tell which letter a pixel was painted with.
+Palette TestPalette() {
+  Palette p;
+  uint32_t n = 1;
+  for (char c : std::string("kKsSlwfFgGhbBtTndDcCirRoyYvVpPeE")) p[c] = 0xFF000000u | (n++ * 0x050709u);
+  return p;
+}
+
+TerrainGrid Grid(std::vector<std::string> rows, std::map<char, std::string> legend, uint32_t seed = 1) {
+  TerrainGrid g;
+  g.name = "test";
+  g.rows = static_cast<int>(rows.size());
+  g.columns = static_cast<int>(rows[0].size());
+  for (const auto& r : rows) g.cells.insert(g.cells.end(), r.begin(), r.end());
+  g.legend = std::move(legend);
+  g.seed = seed;
+  return g;
+}
+
+const std::map<char, std::string> kLegend = {{'~', "sea"},        {'s', "sand"},        {'g', "grass"},
+                                             {'F', "forest"},     {'C', "cliff"},       {'p', "path"},
+                                             {'d', "deck"},       {'f', "stone_floor"}, {'L', "lab_floor"},
+                                             {'W', "stone_wall"}, {'o', "cave_floor"},  {'V', "cave_wall"}};
+
+const std::vector<std::string> kIsland = {"~~~~~~~~~~~~~~", "~~sssssss~~~~~", "~ssgFFFggss~~~",
+                                          "~sggFFCCgpsVV~", "~sgggggppssoo~", "~~ssggpsss~ff~",
+                                          "~~~~sdd~~~~WW~", "~~~~~dd~~~LLL~", "~~~~~~~~~~~~~~"};
+
+engine::Sprite Paint(const TerrainGrid& g) {
+  engine::Sprite s;
+  std::string error;
+  EXPECT_TRUE(PaintTerrain(g, TestPalette(), s, error)) << error;
+  return s;
+}
+
+TEST(TerrainTest, KnowsEachKindAndWhetherItCanBeWalked) {
+  const std::map<std::string, bool> expected = {{"sea", false},        {"sand", true},        {"grass", true},
+                                                {"forest", false},     {"cliff", false},      {"path", true},
+                                                {"deck", true},        {"stone_floor", true}, {"lab_floor", true},
+                                                {"stone_wall", false}, {"cave_floor", true},  {"cave_wall", false}};
+  EXPECT_EQ(TerrainKinds(), expected);
+}
+
+TEST(TerrainTest, PaintsEveryPixelOpaqueAtTheMapsSize) {
+  const engine::Sprite s = Paint(Grid(kIsland, kLegend));
+  ASSERT_EQ(s.width, 14 * 6);
+  ASSERT_EQ(s.height, 9 * 6);
+  ASSERT_EQ(s.pixels.size(), static_cast<size_t>(s.width * s.height));
+  const Palette palette = TestPalette();
+  std::set<uint32_t> colours;
+  for (const auto& [letter, rgba] : palette) colours.insert(rgba);
+  for (size_t i = 0; i < s.pixels.size(); ++i) {
+    ASSERT_EQ(s.pixels[i] >> 24, 0xFFu) << "pixel " << i;
+    ASSERT_TRUE(colours.count(s.pixels[i])) << "pixel " << i << " is no palette colour";
+  }
+}
+
+TEST(TerrainTest, SameSeedSamePictureOtherSeedAnother) {
+  const engine::Sprite a = Paint(Grid(kIsland, kLegend, 7));
+  const engine::Sprite b = Paint(Grid(kIsland, kLegend, 7));
+  const engine::Sprite c = Paint(Grid(kIsland, kLegend, 8));
+  EXPECT_EQ(a.pixels, b.pixels);
+  EXPECT_NE(a.pixels, c.pixels);
+}
+
+TEST(TerrainTest, RoundsNaturalCornersAndKeepsBuiltOnesSquare) {
+  // A 2 by 2 block in open sea: sand loses its outer corner to the water, a deck keeps it.
+  const std::vector<std::string> rows = {"~~~~~~", "~~~~~~", "~~XX~~", "~~XX~~", "~~~~~~", "~~~~~~"};
+  const Palette palette = TestPalette();
+  const engine::Sprite sand = Paint(Grid(rows, {{'~', "sea"}, {'X', "sand"}}));
+  const engine::Sprite deck = Paint(Grid(rows, {{'~', "sea"}, {'X', "deck"}}));
+  const std::set<uint32_t> sea = {palette.at('D'), palette.at('c'), palette.at('C'), palette.at('i'), palette.at('w')};
+  const size_t corner = static_cast<size_t>(12 * sand.width + 12);  // top left pixel of the block
+  EXPECT_TRUE(sea.count(sand.pixels[corner]));
+  EXPECT_FALSE(sea.count(deck.pixels[corner]));
+}
+
+TEST(TerrainTest, RejectsWhatItCannotPaint) {
+  struct Case {
+    const char* what;
+    TerrainGrid grid;
+    const char* message;
+  };
+  TerrainGrid short_cells = Grid({"~~", "~~"}, {{'~', "sea"}});
+  short_cells.cells.pop_back();
+  const std::vector<Case> cases = {
+      {"unknown terrain", Grid({"~L"}, {{'~', "sea"}, {'L', "lava"}}), "unknown terrain 'lava'"},
+      {"cell without a legend", Grid({"~q"}, {{'~', "sea"}}), "cell 'q' at column 1, row 0"},
+      {"cells not filling the grid", short_cells, "holds 3 cells"},
+  };
+  for (const Case& c : cases) {
+    engine::Sprite s;
+    std::string error;
+    EXPECT_FALSE(PaintTerrain(c.grid, TestPalette(), s, error)) << c.what;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+  }
+  engine::Sprite s;
+  std::string error;
+  Palette no_sand = TestPalette();
+  no_sand.erase('n');
+  EXPECT_FALSE(PaintTerrain(Grid(kIsland, kLegend), no_sand, s, error));
+  EXPECT_NE(error.find("no colour 'n'"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace bake

@@ -1,0 +1,235 @@
+#include "driver.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/runtime.h"
+#include "engine/store/store.h"
+#include "engine/touch.h"
+
+namespace playtest {
+
+namespace {
+
+// The local clock starts on a fixed date so that one seed and one script give one run.
+constexpr int64_t kStartTicks = 638'712'000'000'000'000;  // 2025-01-01 00:00
+
+std::string MakeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "saltwake-playtest-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+engine::Object* FindByPath(engine::Runtime& runtime, const std::string& path) {
+  std::string_view rest = path;
+  std::string_view first = rest.substr(0, rest.find('/'));
+  rest = first.size() < rest.size() ? rest.substr(first.size() + 1) : std::string_view{};
+  for (engine::Object* root : runtime.Roots())
+    if (root->name() == first)
+      if (engine::Object* found = rest.empty() ? root : root->Find(rest)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(Settings settings) : settings_(std::move(settings)), clock_(kStartTicks) {
+  if (settings_.save_folder.empty()) {
+    temp_save_ = MakeTempFolder();
+    settings_.save_folder = temp_save_;
+  }
+  if (!settings_.lang.empty()) {
+    setenv("LC_ALL", settings_.lang.c_str(), 1);
+  }
+}
+
+Driver::~Driver() {
+  if (game_.running()) game_.Shutdown(true);
+  if (!temp_save_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(temp_save_, ec);
+  }
+}
+
+bool Driver::EnsureBooted(std::string& error) {
+  if (game_.running()) return true;
+  shell::Options options;
+  options.assets_folder = settings_.assets_folder;
+  options.save_folder = settings_.save_folder;
+  options.seed = settings_.seed;
+  options.manual_clock = &clock_;
+  options.width = settings_.width;
+  options.height = settings_.height;
+  options.audio = false;
+  held_ = false;
+  return game_.Boot(options, error);
+}
+
+bool Driver::Restart(bool flush, std::string& error) {
+  if (game_.running()) game_.Shutdown(flush);
+  return EnsureBooted(error);
+}
+
+void Driver::OneStep() {
+  game_.Step();
+  clock_.Advance(engine::Runtime::kStep);
+  // Edges last one step; a held pointer stays held.
+  engine::Input& input = game_.runtime().input();
+  input.pressed = false;
+  input.released = false;
+  input.back_released = false;
+  input.held = held_;
+  input.position = pointer_;
+}
+
+void Driver::Steps(int count) {
+  for (int i = 0; i < count; ++i) OneStep();
+}
+
+void Driver::Wait(double seconds) { Steps(static_cast<int>(std::lround(seconds / engine::Runtime::kStep))); }
+
+void Driver::Press(engine::Vec2 pixel) {
+  pointer_ = pixel;
+  held_ = true;
+  engine::Input& input = game_.runtime().input();
+  input.pressed = true;
+  input.held = true;
+  input.position = pixel;
+  OneStep();
+}
+
+void Driver::Move(engine::Vec2 pixel) {
+  pointer_ = pixel;
+  game_.runtime().input().position = pixel;
+  OneStep();
+}
+
+void Driver::Release() {
+  held_ = false;
+  engine::Input& input = game_.runtime().input();
+  input.released = true;
+  input.held = false;
+  input.position = pointer_;
+  OneStep();
+}
+
+void Driver::Tap(engine::Vec2 pixel) {
+  Press(pixel);
+  Release();
+}
+
+void Driver::Back() {
+  game_.runtime().input().back_released = true;
+  OneStep();
+}
+
+void Driver::SetBackground(bool background) {
+  game_.runtime().SetBackground(background);
+  OneStep();
+}
+
+void Driver::Store(const std::string& key, const std::string& value) {
+  auto write = [&](engine::Store& store) {
+    int as_int = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), as_int);
+    if (ec == std::errc() && end == value.data() + value.size()) {
+      store.SetInt(key, as_int);
+    } else {
+      char* float_end = nullptr;
+      float as_float = std::strtof(value.c_str(), &float_end);
+      if (!value.empty() && float_end == value.c_str() + value.size())
+        store.SetFloat(key, as_float);
+      else
+        store.SetString(key, value);
+    }
+    store.Flush();
+  };
+  if (game_.running()) {
+    write(game_.store());
+    return;
+  }
+  engine::OpenReport report;
+  if (auto store = engine::Store::Open(settings_.save_folder, report)) write(*store);
+}
+
+engine::Camera* Driver::CameraFor(const engine::Object& object) {
+  engine::Camera* best = nullptr;
+  for (engine::Object* root : game_.runtime().Roots()) {
+    root->Walk([&](engine::Object& o) {
+      auto* camera = o.GetComponent<engine::Camera>();
+      if (!camera || !camera->IsActiveAndEnabled()) return;
+      if (!(camera->layer_mask() & (1u << object.layer()))) return;
+      if (!best || camera->depth() > best->depth()) best = camera;
+    });
+  }
+  return best;
+}
+
+std::optional<engine::Vec2> Driver::PixelOf(const std::string& path, std::string& error) {
+  engine::Object* object = FindByPath(game_.runtime(), path);
+  if (!object) {
+    error = "no object at " + path;
+    return std::nullopt;
+  }
+  auto* box = object->GetComponent<engine::BoxCollider>();
+  if (!box || !box->IsActiveAndEnabled()) {
+    error = path + " cannot be touched now";
+    return std::nullopt;
+  }
+  engine::Camera* camera = CameraFor(*object);
+  if (!camera) {
+    error = "no camera shows " + path;
+    return std::nullopt;
+  }
+  engine::Vec2 world = object->WorldMatrix().Apply(box->offset());
+  engine::Vec2 pixel = camera->WorldToScreen(world);
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= settings_.width || pixel.y >= settings_.height) {
+    error = path + " is off screen";
+    return std::nullopt;
+  }
+  engine::Object* hit = engine::HitTest(game_.runtime(), camera->ScreenToWorld(pixel), camera->layer_mask());
+  if (hit != object) {
+    error = path + " is covered by " + (hit ? hit->Path() : std::string("nothing"));
+    return std::nullopt;
+  }
+  return pixel;
+}
+
+std::vector<Tappable> Driver::TappableObjects() {
+  std::vector<Tappable> found;
+  std::vector<std::string> paths;
+  for (engine::Object* root : game_.runtime().Roots()) {
+    root->Walk([&](engine::Object& o) {
+      if (o.GetComponent<engine::BoxCollider>()) paths.push_back(o.Path());
+    });
+  }
+  for (const std::string& path : paths) {
+    std::string ignored;
+    if (auto pixel = PixelOf(path, ignored)) found.push_back({path, *pixel});
+  }
+  return found;
+}
+
+std::string Driver::StateJson() {
+  nlohmann::json state;
+  state["scene"] = game_.runtime().scene_name();
+  state["lang"] = game_.runtime().locale().language;
+  return state.dump();
+}
+
+bool Driver::Shot(const std::string& file, std::string& error) {
+  game_.Draw();
+  std::error_code ec;
+  auto parent = std::filesystem::path(file).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return game_.canvas().SavePng(file, error);
+}
+
+}  // namespace playtest

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/math.h"
+#include "shell/game_process.h"
+
+namespace engine {
+class Object;
+class Camera;
+}  // namespace engine
+
+namespace playtest {
+
+/// What every command is given: --seed, --size and --save.
+struct Settings {
+  uint64_t seed = 1;
+  int width = 750, height = 1334;
+  std::string save_folder;  // empty: a new empty folder
+  std::string assets_folder;
+  std::string lang;  // forced device language, empty for the default
+};
+
+/// Something that takes a tap now, where to tap it.
+struct Tappable {
+  std::string path;
+  engine::Vec2 pixel;
+};
+
+/// Runs the real game without a window, faster than real time, and acts on it only through the pointer,
+/// the keys, the clock and the store, as a player and the platform would.
+class Driver {
+ public:
+  explicit Driver(Settings settings);
+  ~Driver();
+
+  /// Boots when the game is not running; false with `error` set when it cannot.
+  bool EnsureBooted(std::string& error);
+  bool booted() const { return game_.running(); }
+  /// Boots again, with or without the flush at quit.
+  bool Restart(bool flush, std::string& error);
+
+  /// Runs steps for that many seconds of game time; the clock moves with them.
+  void Wait(double seconds);
+  void Steps(int count);
+  void Press(engine::Vec2 pixel);
+  void Move(engine::Vec2 pixel);
+  void Release();
+  void Tap(engine::Vec2 pixel);
+  void Back();
+  void SetBackground(bool background);
+  void MoveClock(double seconds) { clock_.Advance(seconds); }
+  /// Writes a stored entry, for the next boot.
+  void Store(const std::string& key, const std::string& value);
+
+  /// The pixel at which `path` takes a tap; empty with `error` when it is off screen, cannot be touched or
+  /// something else would take the tap there.
+  std::optional<engine::Vec2> PixelOf(const std::string& path, std::string& error);
+  std::vector<Tappable> TappableObjects();
+  /// One JSON line with what the game shows of its state.
+  std::string StateJson();
+  bool Shot(const std::string& file, std::string& error);
+
+  shell::GameProcess& game() { return game_; }
+  const Settings& settings() const { return settings_; }
+
+ private:
+  void OneStep();
+  engine::Camera* CameraFor(const engine::Object& object);
+
+  Settings settings_;
+  engine::ManualClock clock_;
+  shell::GameProcess game_;
+  std::string temp_save_;
+  bool held_ = false;
+  engine::Vec2 pointer_;
+};
+
+}  // namespace playtest

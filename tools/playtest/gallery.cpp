@@ -1,0 +1,192 @@
+#include "gallery.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/content.h"
+#include "engine/render/renderer.h"
+#include "engine/text/fonts.h"
+
+namespace playtest {
+
+namespace {
+
+// Sheets show art at four times its size, as the artist looks at it.
+constexpr int kScale = 4;
+constexpr int kSheetWidth = 1600;
+constexpr int kSheetHeight = 2000;
+constexpr int kGap = 12;
+constexpr int kLabelPixels = 14;
+constexpr uint32_t kBackdrop = 0xff4d3a2eu;  // a dark wood, on which both light and dark art reads
+
+uint32_t Blend(uint32_t dst, uint32_t src) {
+  uint32_t a = src >> 24;
+  if (a == 255) return src;
+  if (a == 0) return dst;
+  auto mix = [&](int shift) {
+    uint32_t s = (src >> shift) & 255, d = (dst >> shift) & 255;
+    return ((s * a + d * (255 - a)) / 255) << shift;
+  };
+  return 0xff000000u | mix(16) | mix(8) | mix(0);
+}
+
+void DrawSprite(engine::Canvas& canvas, const engine::Sprite& sprite, int left, int top, int scale) {
+  for (int y = 0; y < sprite.height * scale; ++y) {
+    int cy = top + y;
+    if (cy < 0 || cy >= canvas.height()) continue;
+    uint32_t* row = canvas.row(cy);
+    const uint32_t* src = sprite.pixels.data() + static_cast<size_t>(y / scale) * sprite.width;
+    for (int x = 0; x < sprite.width * scale; ++x) {
+      int cx = left + x;
+      if (cx >= 0 && cx < canvas.width()) row[cx] = Blend(row[cx], src[x / scale]);
+    }
+  }
+}
+
+void DrawLabel(engine::Canvas& canvas, engine::Fonts& fonts, const std::string& text, int left, int top) {
+  auto mask = fonts.Render(text, engine::FontFace::Regular, kLabelPixels);
+  if (!mask) return;
+  for (int y = 0; y < mask->height; ++y) {
+    int cy = top + y;
+    if (cy < 0 || cy >= canvas.height()) continue;
+    for (int x = 0; x < mask->width; ++x) {
+      int cx = left + x;
+      if (cx < 0 || cx >= canvas.width()) continue;
+      uint32_t ink = static_cast<uint32_t>(mask->at(x, y)) << 24 | 0x00e6f5fbu;
+      canvas.row(cy)[cx] = Blend(canvas.row(cy)[cx], ink);
+    }
+  }
+}
+
+/// Lays out boxes left to right and top to bottom, starting a new sheet when one is full.
+class SheetWriter {
+ public:
+  SheetWriter(std::string folder, std::string prefix, engine::Fonts& fonts)
+      : folder_(std::move(folder)), prefix_(std::move(prefix)), fonts_(fonts) {
+    Begin();
+  }
+  /// The top left corner at which a box of that size goes.
+  std::pair<int, int> Place(int width, int height) {
+    width = std::min(width, kSheetWidth - 2 * kGap);
+    if (x_ + width > kSheetWidth - kGap) NewRow();
+    if (y_ + height > kSheetHeight - kGap && y_ > kGap) {
+      Flush();
+      Begin();
+    }
+    auto at = std::make_pair(x_, y_);
+    x_ += width + kGap;
+    row_height_ = std::max(row_height_, height);
+    return at;
+  }
+  void NewRow() {
+    x_ = kGap;
+    y_ += row_height_ + kGap;
+    row_height_ = 0;
+  }
+  engine::Canvas& canvas() { return canvas_; }
+  engine::Fonts& fonts() { return fonts_; }
+  bool Flush() {
+    if (!used_) return true;
+    std::string error;
+    std::string path = folder_ + "/" + prefix_ + "_" + std::to_string(count_++) + ".png";
+    if (!canvas_.SavePng(path, error)) {
+      std::fprintf(stderr, "gallery: %s\n", error.c_str());
+      return false;
+    }
+    used_ = false;
+    return true;
+  }
+  void Use() { used_ = true; }
+
+ private:
+  void Begin() {
+    canvas_.Resize(kSheetWidth, kSheetHeight);
+    std::fill(canvas_.pixels().begin(), canvas_.pixels().end(), kBackdrop);
+    x_ = y_ = kGap;
+    row_height_ = 0;
+  }
+  std::string folder_, prefix_;
+  engine::Fonts& fonts_;
+  engine::Canvas canvas_;
+  int x_ = 0, y_ = 0, row_height_ = 0, count_ = 0;
+  bool used_ = false;
+};
+
+bool SpriteSheets(const engine::Assets& assets, const std::string& folder, engine::Fonts& fonts) {
+  std::vector<const engine::Sprite*> sprites;
+  for (const auto& s : assets.sprites()) sprites.push_back(s.get());
+  std::sort(sprites.begin(), sprites.end(), [](auto* a, auto* b) { return a->name < b->name; });
+  SheetWriter sheet(folder, "sprites", fonts);
+  for (const engine::Sprite* s : sprites) {
+    // Large pictures (maps, titles) are shown at their own size so they fit a sheet.
+    int scale = s->width * kScale > kSheetWidth - 2 * kGap || s->height * kScale > kSheetHeight / 2 ? 1 : kScale;
+    int label_width = fonts.Measure(s->name, engine::FontFace::Regular, kLabelPixels).width;
+    auto [x, y] = sheet.Place(std::max(s->width * scale, label_width), s->height * scale + kLabelPixels + 6);
+    DrawSprite(sheet.canvas(), *s, x, y, scale);
+    DrawLabel(sheet.canvas(), fonts, s->name, x, y + s->height * scale + 2);
+    sheet.Use();
+  }
+  return sheet.Flush();
+}
+
+bool ClipSheets(const engine::Assets& assets, const std::string& folder, engine::Fonts& fonts) {
+  SheetWriter sheet(folder, "clips", fonts);
+  for (const auto& clip : assets.clips()) {
+    // Each clip is one row: its name, then the pictures of its first picture track in order, each with the
+    // events that fall on it.
+    const engine::ClipTrack* track = nullptr;
+    for (const auto& t : clip->tracks)
+      if (t.property == engine::ClipProperty::Sprite) {
+        track = &t;
+        break;
+      }
+    std::string title = clip->name + (clip->loop ? "  (loop, " : "  (") + std::to_string(clip->length).substr(0, 4) +
+                        " s)";
+    sheet.NewRow();
+    auto [tx, ty] = sheet.Place(kSheetWidth - 2 * kGap, kLabelPixels + 4);
+    DrawLabel(sheet.canvas(), fonts, title, tx, ty);
+    sheet.NewRow();
+    if (!track) continue;
+    for (size_t k = 0; k < track->keys.size(); ++k) {
+      const engine::ClipKey& key = track->keys[k];
+      if (!key.sprite) continue;
+      float until = k + 1 < track->keys.size() ? track->keys[k + 1].time : clip->length;
+      std::string events;
+      for (const auto& e : clip->events)
+        if (e.time >= key.time && e.time < until) events += (events.empty() ? "" : " ") + e.method;
+      int w = key.sprite->width * kScale, h = key.sprite->height * kScale;
+      auto [x, y] = sheet.Place(std::max(w, 60), h + 2 * kLabelPixels + 8);
+      DrawSprite(sheet.canvas(), *key.sprite, x, y, kScale);
+      DrawLabel(sheet.canvas(), fonts, std::to_string(key.time).substr(0, 4), x, y + h + 2);
+      if (!events.empty()) DrawLabel(sheet.canvas(), fonts, events, x, y + h + kLabelPixels + 4);
+      sheet.Use();
+    }
+  }
+  return sheet.Flush();
+}
+
+}  // namespace
+
+bool RunGallery(Driver& driver, const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string error;
+  if (!driver.EnsureBooted(error)) {
+    std::fprintf(stderr, "gallery: %s\n", error.c_str());
+    return false;
+  }
+  engine::Runtime& runtime = driver.game().runtime();
+  for (const auto& scene : runtime.assets().scenes()) {
+    runtime.LoadScene(scene->name);
+    driver.Wait(1.0);  // let clips and fades settle into a typical moment
+    if (!driver.Shot(folder + "/scene_" + scene->name + ".png", error)) {
+      std::fprintf(stderr, "gallery: %s\n", error.c_str());
+      return false;
+    }
+  }
+  engine::Fonts fonts;
+  return SpriteSheets(runtime.assets(), folder, fonts) && ClipSheets(runtime.assets(), folder, fonts);
+}
+
+}  // namespace playtest

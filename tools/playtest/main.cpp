@@ -1,0 +1,68 @@
+// playtest: runs the real game without a window, faster than real time, for tests, screenshots and
+// benchmarks. The game itself holds none of this.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <regex>
+
+#include <CLI/CLI.hpp>
+
+#include "driver.h"
+#include "engine/log.h"
+#include "gallery.h"
+#include "script.h"
+#include "shell/game_process.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Runs Saltwake without a window."};
+  app.require_subcommand(1);
+  playtest::Settings settings;
+  settings.assets_folder = shell::DefaultAssetsFolder();
+  std::string size = "750x1334";
+  app.add_option("--seed", settings.seed, "Random seed")->capture_default_str();
+  app.add_option("--size", size, "Screen size WxH")->capture_default_str();
+  app.add_option("--save", settings.save_folder, "Save folder (default: a new empty one)");
+  app.add_option("--assets", settings.assets_folder, "Content folder")->capture_default_str();
+
+  auto* script = app.add_subcommand("script", "Plays a list of steps (- reads standard input)");
+  std::string script_file;
+  script->add_option("file", script_file)->required();
+
+  auto* gallery = app.add_subcommand("gallery", "Saves every scene and sheets of all sprites and clips");
+  std::string gallery_folder;
+  gallery->add_option("folder", gallery_folder)->required();
+  gallery->add_option("--lang", settings.lang, "Language code, e.g. ja");
+
+  CLI11_PARSE(app, argc, argv);
+
+  std::smatch m;
+  if (!std::regex_match(size, m, std::regex(R"((\d+)x(\d+))"))) {
+    std::fprintf(stderr, "playtest: --size takes WxH, e.g. 750x1334\n");
+    return 2;
+  }
+  settings.width = std::stoi(m[1]);
+  settings.height = std::stoi(m[2]);
+  if (settings.width < 16 || settings.height < 16 || settings.width > 8192 || settings.height > 8192) {
+    std::fprintf(stderr, "playtest: --size must be between 16 and 8192 on each side\n");
+    return 2;
+  }
+
+  playtest::Driver driver(settings);
+  bool ok = false;
+  if (*script) {
+    if (script_file == "-") {
+      ok = playtest::RunScript(driver, std::cin, "stdin");
+    } else {
+      std::ifstream in(script_file);
+      if (!in) {
+        std::fprintf(stderr, "playtest: cannot read %s\n", script_file.c_str());
+        return 2;
+      }
+      ok = playtest::RunScript(driver, in, script_file);
+    }
+  } else if (*gallery) {
+    ok = playtest::RunGallery(driver, gallery_folder);
+  }
+  if (engine::LoggedErrorCount() > 0) ok = false;
+  return ok ? 0 : 1;
+}

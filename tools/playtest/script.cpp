@@ -1,0 +1,94 @@
+#include "script.h"
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+
+namespace playtest {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool Number(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size();
+}
+
+// What each command needs: a running game or nothing.
+bool NeedsGame(const std::string& command) { return command != "store" && command != "kill" && command != "restart"; }
+
+}  // namespace
+
+bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
+  int number = 0;
+  auto fail = [&](const std::string& why) {
+    std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), number, why.c_str());
+    return false;
+  };
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::vector<std::string> w = Words(line);
+    if (w.empty()) continue;
+    const std::string& command = w[0];
+    std::string error;
+    if (NeedsGame(command) && !driver.EnsureBooted(error)) return fail(error);
+
+    auto args = [&](size_t count) { return w.size() == count + 1; };
+    double a = 0, b = 0;
+    if (command == "wait" && args(1) && Number(w[1], a) && a >= 0) {
+      driver.Wait(a);
+    } else if ((command == "tap" || command == "press" || command == "move") && args(2) && Number(w[1], a) &&
+               Number(w[2], b)) {
+      engine::Vec2 pixel{static_cast<float>(a), static_cast<float>(b)};
+      if (command == "tap") driver.Tap(pixel);
+      if (command == "press") driver.Press(pixel);
+      if (command == "move") driver.Move(pixel);
+    } else if (command == "release" && args(0)) {
+      driver.Release();
+    } else if (command == "tap-object" && args(1)) {
+      auto pixel = driver.PixelOf(w[1], error);
+      if (!pixel) return fail(error);
+      driver.Tap(*pixel);
+    } else if (command == "tap-node" && args(1)) {
+      return fail("this scene has no walk grid to find node " + w[1] + " on");
+    } else if (command == "back" && args(0)) {
+      driver.Back();
+    } else if ((command == "background" || command == "foreground") && args(0)) {
+      driver.SetBackground(command == "background");
+    } else if (command == "clock" && args(1) && Number(w[1], a)) {
+      driver.MoveClock(a);
+    } else if ((command == "restart" || command == "kill") && args(0)) {
+      if (!driver.Restart(command == "restart", error)) return fail(error);
+    } else if (command == "store" && args(2)) {
+      driver.Store(w[1], w[2]);
+    } else if (command == "shot" && args(1)) {
+      if (!driver.Shot(w[1], error)) return fail(error);
+    } else if (command == "objects" && args(0)) {
+      nlohmann::json list = nlohmann::json::array();
+      for (const Tappable& t : driver.TappableObjects())
+        list.push_back({{"path", t.path}, {"x", t.pixel.x}, {"y", t.pixel.y}});
+      std::cout << list.dump() << std::endl;
+    } else if (command == "state" && args(0)) {
+      std::cout << driver.StateJson() << std::endl;
+    } else {
+      return fail("cannot read \"" + line + "\"");
+    }
+    if (engine::LoggedErrorCount() > 0) return fail("the game logged an error");
+  }
+  return true;
+}
+
+}  // namespace playtest
