@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
@@ -466,16 +467,27 @@ TEST(RenderBench, BusyPortraitFrame) {
     o->AddComponent<SpriteRenderer>()->set_sprite(hero_sprite);
   }
 
+  // Thread CPU time as well as wall time: on a shared machine the wall clock also counts the time the
+  // thread waited for a core.
+  const auto cpu_ms = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+  };
   Canvas canvas(kWidth, kHeight);
-  std::vector<double> ms;
+  std::vector<double> wall, cpu;
   for (int i = 0; i < kFrames; ++i) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = cpu_ms();
     DrawFrame(runtime, canvas);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    cpu.push_back(cpu_ms() - cpu_start);
+    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  std::sort(ms.begin(), ms.end());
-  const double median = ms[ms.size() / 2];
-  std::printf("busy %dx%d frame: median %.2f ms over %d frames\n", kWidth, kHeight, median, kFrames);
+  std::sort(wall.begin(), wall.end());
+  std::sort(cpu.begin(), cpu.end());
+  const double median = cpu[cpu.size() / 2];
+  std::printf("busy %dx%d frame: median %.2f ms of CPU time (%.2f ms wall) over %d frames\n", kWidth, kHeight, median,
+              wall[wall.size() / 2], kFrames);
   std::string error;
   const std::string shot = ::testing::TempDir() + "render_bench.png";
   EXPECT_TRUE(canvas.SavePng(shot, error)) << error;

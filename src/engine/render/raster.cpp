@@ -181,14 +181,26 @@ void DrawAxisAligned(const DrawContext& context, const Texture& texture, int src
   const int cy1 = std::min({bottom, static_cast<int>(context.clip_pixels.y + context.clip_pixels.h), spans.y1()});
   if (cx0 >= cx1 || cy0 >= cy1) return;
 
-  column_texel.resize(static_cast<size_t>(cx1 - cx0));
-  int* const texel_of = column_texel.data() - cx0;  // indexed by canvas column
-  for (int c = cx0; c < cx1; ++c) {
-    const int u = static_cast<int>((2LL * (c - left) + 1) * src_w / (2LL * n));
-    texel_of[c] = src_x + (mirror_x ? src_w - 1 - u : u);
+  // Indexed by canvas column; only [cx0, cx1) is filled.
+  column_texel.resize(static_cast<size_t>(cx1));
+  int* const texel_of = column_texel.data();
+  {
+    // Pixel c samples texel floor((2 (c - left) + 1) src_w / 2n), stepped without a division per column.
+    const long long den = 2LL * n;
+    long long rem = (2LL * (cx0 - left) + 1) * src_w;
+    int u = static_cast<int>(rem / den);
+    rem %= den;
+    for (int c = cx0; c < cx1; ++c) {
+      texel_of[c] = src_x + (mirror_x ? src_w - 1 - u : u);
+      rem += 2LL * src_w;
+      while (rem >= den) {
+        rem -= den;
+        ++u;
+      }
+    }
   }
-  column_run_end.resize(static_cast<size_t>(cx1 - cx0));
-  int* const run_end = column_run_end.data() - cx0;  // the first column after c that shows another texel
+  column_run_end.resize(static_cast<size_t>(cx1));
+  int* const run_end = column_run_end.data();  // the first column after c that shows another texel
   for (int c = cx1 - 1; c >= cx0; --c)
     run_end[c] = c + 1 < cx1 && texel_of[c + 1] == texel_of[c] ? run_end[c + 1] : c + 1;
   // For each texel offset t in [0, src_w], the first column (from `left`) that shows texel t or a later one
