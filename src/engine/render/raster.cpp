@@ -501,8 +501,13 @@ void LightMap::Finish() {
 
   for (const Glow& g : glows_) {
     const float inv_r2 = 1.0f / (g.radius * g.radius);
-    const float add_r = g.color.r * g.intensity * 255.0f, add_g = g.color.g * g.intensity * 255.0f,
-                add_b = g.color.b * g.intensity * 255.0f;
+    // Fixed point: the glow's full strength per channel (capped at four times full light) and the falloff
+    // in 16 bits, so each pixel converts one float rather than three.
+    const auto strength = [&g](float channel) {
+      constexpr float kMaxStrength = 4 * 255.0f;
+      return static_cast<uint32_t>(std::min(std::max(channel * g.intensity * 255.0f, 0.0f), kMaxStrength) + 0.5f);
+    };
+    const uint32_t add_r = strength(g.color.r), add_g = strength(g.color.g), add_b = strength(g.color.b);
     for (int y = g.y0; y < g.y1; ++y) {
       uint32_t* row = rows_.data() + static_cast<size_t>(y - band_y0_) * width_;
       const float dy = y + 0.5f - g.centre.y;
@@ -516,9 +521,10 @@ void LightMap::Finish() {
         const float q = (dx * dx + dy * dy) * inv_r2;
         if (q >= 1) continue;
         const float f = (1 - q) * (1 - q);  // soft to the rim, without a visible edge
+        const uint32_t fixed = static_cast<uint32_t>(f * 65536.0f);
         const uint32_t p = row[x];
-        const auto add = [f](uint32_t base, float amount) {
-          return std::min(255u, base + static_cast<uint32_t>(amount * f + 0.5f));
+        const auto add = [fixed](uint32_t base, uint32_t amount) {
+          return std::min(255u, base + ((amount * fixed + 32768u) >> 16));
         };
         row[x] = Pack(add(p & 255, add_r), add((p >> 8) & 255, add_g), add((p >> 16) & 255, add_b), 255);
       }
