@@ -59,4 +59,9 @@ int Assets::SortingLayerId(std::string_view name) const {
   return -1;
 }
 
+const std::string* Assets::Setting(std::string_view name) const {
+  auto it = settings_.find(name);
+  return it == settings_.end() ? nullptr : &it->second;
+}
+
 }  // namespace engine

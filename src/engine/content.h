@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +28,8 @@ struct Sprite {
 enum class ClipProperty { Sprite, PositionX, PositionY, ScaleX, ScaleY, Rotation, Alpha, Tint, Active, FlipX, Order };
 
 struct ClipKey {
-  float time = 0;    // seconds
-  float value = 0;   // number, flag (0 or 1)
+  float time = 0;                  // seconds
+  float value = 0;                 // number, flag (0 or 1)
   const Sprite* sprite = nullptr;  // for Sprite tracks
   Color color;                     // for Tint tracks
 };
@@ -93,10 +94,10 @@ struct SoundData {
 struct TileMapData {
   std::string name;
   int columns = 0, rows = 0;
-  float cell = 6;                // world units per cell
-  Vec2 origin;                   // world position of the lower left corner of cell (0, rows-1)
-  std::vector<char> cells;       // row-major from the top row
-  std::vector<uint8_t> walkable; // 1 where a character may stand
+  float cell = 6;                  // world units per cell
+  Vec2 origin;                     // world position of the lower left corner of cell (0, rows-1)
+  std::vector<char> cells;         // row-major from the top row
+  std::vector<uint8_t> walkable;   // 1 where a character may stand
   const Sprite* ground = nullptr;  // the painted terrain
 };
 
@@ -120,6 +121,9 @@ class Assets {
   const SoundData* sound(std::string_view name) const;
   const TileMapData* tilemap(std::string_view name) const;
   const LayerTable& layers() const { return layers_; }
+  /// A value of the game's settings file (addresses, codes, keys), null when it has none of that name.
+  const std::string* Setting(std::string_view name) const;
+  const std::map<std::string, std::string, std::less<>>& settings() const { return settings_; }
   /// Render layer index by name, -1 when unknown.
   int LayerIndex(std::string_view name) const;
   /// Sorting layer id by name (its position in drawing order), -1 when unknown.
@@ -141,6 +145,7 @@ class Assets {
   SoundData& AddSound(SoundData s);
   TileMapData& AddTileMap(TileMapData t);
   void SetLayers(LayerTable layers) { layers_ = std::move(layers); }
+  void SetSettings(std::map<std::string, std::string, std::less<>> settings) { settings_ = std::move(settings); }
 
  private:
   std::string folder_;
@@ -157,6 +162,7 @@ class Assets {
   std::unordered_map<std::string, const SoundData*> sound_by_name_;
   std::unordered_map<std::string, const TileMapData*> tilemap_by_name_;
   LayerTable layers_;
+  std::map<std::string, std::string, std::less<>> settings_;
 };
 
 }  // namespace engine

@@ -18,7 +18,9 @@
 namespace engine {
 
 template <class E>
-concept NamedEnum = requires(E e) { EnumSpelling(e); };
+concept NamedEnum = requires(E e) {
+  EnumSpelling(e);
+};
 
 template <class E>
 constexpr int ToInt(E e) {

@@ -21,8 +21,7 @@ class Handle {
     if (target) life_ = target->liveness();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
 
   T* get() const {
     if (!ptr_) return nullptr;

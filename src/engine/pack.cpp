@@ -163,6 +163,10 @@ std::vector<uint8_t> EncodePack(const Assets& assets) {
   Writer w;
   PutStrings(w, assets.layers().render_layers);
   PutStrings(w, assets.layers().sorting_layers);
+  std::vector<std::string> setting_names, setting_values;
+  for (const auto& [name, value] : assets.settings()) setting_names.push_back(name), setting_values.push_back(value);
+  PutStrings(w, setting_names);
+  PutStrings(w, setting_values);
 
   std::unordered_map<const Sprite*, int32_t> sprite_index;
   w.U32(assets.sprites().size());
@@ -275,6 +279,12 @@ bool DecodePack(const uint8_t* data, size_t size, Assets& out, std::string& erro
   layers.sorting_layers = GetStrings(r);
   if (!r.ok()) return Damaged(error, "layers");
   out.SetLayers(std::move(layers));
+  const std::vector<std::string> setting_names = GetStrings(r);
+  const std::vector<std::string> setting_values = GetStrings(r);
+  if (!r.ok() || setting_names.size() != setting_values.size()) return Damaged(error, "settings");
+  std::map<std::string, std::string, std::less<>> settings;
+  for (size_t i = 0; i < setting_names.size(); ++i) settings.emplace(setting_names[i], setting_values[i]);
+  out.SetSettings(std::move(settings));
 
   std::vector<const Sprite*> sprites(r.Count(36));
   for (size_t i = 0; i < sprites.size() && r.ok(); ++i) {

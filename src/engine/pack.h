@@ -12,7 +12,7 @@ namespace engine {
 /// The pack: a header (magic, format version, payload size, checksum), then the content in a fixed order:
 /// layers, sprites, sounds, clips, templates, scenes, tile maps. Numbers are little-endian, strings are
 /// length-prefixed, pixels are stored raw so that loading is a copy.
-inline constexpr uint32_t kPackVersion = 1;
+inline constexpr uint32_t kPackVersion = 2;
 
 std::vector<uint8_t> EncodePack(const Assets& assets);
 /// Fills `out` (which should be empty) from a pack in memory; on a damaged pack fills `error` and answers false.

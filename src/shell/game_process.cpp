@@ -129,9 +129,8 @@ bool GameProcess::Boot(const Options& options, std::string& error) {
     services.clock = std::make_unique<BorrowedClock>(*options.manual_clock);
   else
     services.clock = std::make_unique<engine::SystemClock>();
-  services.seed = options.seed ? options.seed
-                               : static_cast<uint64_t>(
-                                     std::chrono::steady_clock::now().time_since_epoch().count());
+  services.seed =
+      options.seed ? options.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   services.locale = DetectLocale();
   services.host = std::make_unique<DesktopHost>();
   services.assets = &assets_;
@@ -148,8 +147,8 @@ bool GameProcess::Boot(const Options& options, std::string& error) {
   });
   store_->set_on_recovered([] { engine::Log(engine::LogLevel::Info, "The save can be written again."); });
   if (!report.set_aside_path.empty())
-    Tell("Your saved game could not be read, so a new game begins. The old file was kept as " +
-         report.set_aside_path + ".");
+    Tell("Your saved game could not be read, so a new game begins. The old file was kept as " + report.set_aside_path +
+         ".");
 
   runtime_->LoadScene(kFirstScene);
   runtime_->Step();

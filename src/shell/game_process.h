@@ -22,12 +22,12 @@ namespace shell {
 /// How one run of the game is set up. The game itself takes no options: the app passes the defaults and the
 /// playtest tool its own.
 struct Options {
-  std::string assets_folder;      // holds saltwake.pack and the sound files
-  std::string save_folder;        // empty: the user's data folder
-  uint64_t seed = 0;              // 0: from the clock
+  std::string assets_folder;                    // holds saltwake.pack and the sound files
+  std::string save_folder;                      // empty: the user's data folder
+  uint64_t seed = 0;                            // 0: from the clock
   engine::ManualClock* manual_clock = nullptr;  // null: the system clock; else borrowed, outlives the process
   int width = 750, height = 1334;
-  bool audio = true;              // false: silent, whatever the machine has
+  bool audio = true;  // false: silent, whatever the machine has
 };
 
 /// The device language from the environment (LC_ALL, LC_MESSAGES, LANG), "en" when none is set.

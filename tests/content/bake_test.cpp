@@ -580,6 +580,7 @@ TEST_F(BakeTest, PackRoundTripKeepsEverything) {
   Write("templates/t.yaml", "t:\n  components: {Probe: {picture: dot, target: A}}\n  children: {A: {layer: UI}}\n");
   Write("scenes/s.yaml", "s:\n  - {template: t, position: [1, 2, 3]}\n");
   Write("maps/m.yaml", "m:\n  legend: {'.': sand}\n  grid: |\n    ..\n");
+  Write("settings.yaml", "review_address: \"\"\ncode: \"A1 b2\"\n");
   ASSERT_TRUE(Bake()) << Errors();
   const std::vector<uint8_t> bytes = engine::EncodePack(assets_);
   engine::Assets back;
@@ -608,6 +609,10 @@ TEST_F(BakeTest, PackRoundTripKeepsEverything) {
   EXPECT_EQ(back.scene("s")->roots[0].position, engine::Vec3(1, 2, 3));
   EXPECT_EQ(back.tilemap("m")->ground, back.sprite("m_ground"));
   EXPECT_EQ(back.tilemap("m")->walkable, assets_.tilemap("m")->walkable);
+  ASSERT_NE(back.Setting("code"), nullptr);
+  EXPECT_EQ(*back.Setting("code"), "A1 b2");
+  EXPECT_EQ(*back.Setting("review_address"), "");
+  EXPECT_EQ(back.Setting("missing"), nullptr);
   EXPECT_EQ(engine::EncodePack(back), bytes);
 }
 

@@ -9,6 +9,7 @@
 #include "map_baker.h"
 #include "node_builder.h"
 #include "palette.h"
+#include "settings.h"
 #include "sprite_baker.h"
 
 namespace bake {
@@ -52,6 +53,8 @@ bool Bake(const std::filesystem::path& assets, engine::Assets& out, Diagnostics&
   try {
     const Palette palette = LoadPalette(MakeSource(assets, assets / "palette.yaml"), diag);
     out.SetLayers(LoadLayers(MakeSource(assets, assets / "layers.yaml"), diag));
+    if (std::filesystem::exists(assets / "settings.yaml"))
+      out.SetSettings(LoadSettings(MakeSource(assets, assets / "settings.yaml"), diag));
     FrameSets frame_sets;
     BakeSprites(ListYaml(assets, "sprites"), palette, out, frame_sets, diag);
     BakeSounds(assets, out, diag);

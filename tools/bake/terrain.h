@@ -16,10 +16,10 @@ using Palette = std::map<char, uint32_t>;
 struct TerrainGrid {
   std::string name;
   int columns = 0, rows = 0;
-  int cell = 6;                          // art pixels per cell
-  std::vector<char> cells;               // row-major from the top row
-  std::map<char, std::string> legend;    // character to terrain name (sand, grass, forest, sea, cliff, ...)
-  uint32_t seed = 1;                     // scatter of tufts, pebbles and flowers
+  int cell = 6;                        // art pixels per cell
+  std::vector<char> cells;             // row-major from the top row
+  std::map<char, std::string> legend;  // character to terrain name (sand, grass, forest, sea, cliff, ...)
+  uint32_t seed = 1;                   // scatter of tufts, pebbles and flowers
 };
 
 /// Paints the ground picture of a map, columns*cell by rows*cell pixels, with shaped edges and corners,

@@ -11,21 +11,10 @@
 
 namespace engine {
 
-namespace {
-
-std::vector<FieldSpec> WithRendererFields(std::vector<FieldSpec> fields) {
-  fields.push_back({"sorting_layer", FieldKind::Text});
-  fields.push_back({"order", FieldKind::Int});
-  fields.push_back({"unlit", FieldKind::Bool});
-  return fields;
-}
-
-}  // namespace
-
 void RegisterRenderComponents() {
   Registry& registry = Registry::Get();
   registry.Add<SpriteRenderer>("SpriteRenderer",
-                               WithRendererFields({
+                               Renderer::WithRendererFields({
                                    {"sprite", FieldKind::Sprite},
                                    {"color", FieldKind::Color},
                                    {"flip_x", FieldKind::Bool},
@@ -57,7 +46,7 @@ void RegisterRenderComponents() {
                                        {"color", FieldKind::Color},
                                        {"intensity", FieldKind::Float},
                                    });
-  registry.Add<ParticleSystem>("ParticleSystem", WithRendererFields({
+  registry.Add<ParticleSystem>("ParticleSystem", Renderer::WithRendererFields({
                                                      {"sprite", FieldKind::Sprite},
                                                      {"rate", FieldKind::Float},
                                                      {"lifetime", FieldKind::Float},

@@ -24,6 +24,13 @@ void Renderer::set_unlit(bool unlit) {
   runtime().MarkVisualChange();
 }
 
+std::vector<FieldSpec> Renderer::WithRendererFields(std::vector<FieldSpec> fields) {
+  fields.push_back({"sorting_layer", FieldKind::Text});
+  fields.push_back({"order", FieldKind::Int});
+  fields.push_back({"unlit", FieldKind::Bool});
+  return fields;
+}
+
 void Renderer::Configure(const Fields& fields) {
   if (const FieldValue* layer = fields.Find("sorting_layer"); layer && !layer->items.empty()) {
     // The baker has checked the name; an unknown one stays on the first layer.

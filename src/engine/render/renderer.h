@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fields.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -58,6 +59,8 @@ class Renderer : public Component {
   void set_unlit(bool unlit);
   /// Draws into the context; must not change any game state.
   virtual void Draw(DrawContext& context) = 0;
+  /// The fields every renderer takes from content, appended to a component's own.
+  static std::vector<FieldSpec> WithRendererFields(std::vector<FieldSpec> fields);
   /// World-space bounds, for culling and for measuring (texts answer this while inactive too).
   virtual Rect Bounds() const = 0;
 

@@ -59,7 +59,7 @@ void TextMesh::Register(Registry& registry) {
       {"order", FieldKind::Int},
       {"unlit", FieldKind::Bool},
   };
-  registry.Add<TextMesh>("TextMesh", std::move(fields));
+  registry.Add<TextMesh>("TextMesh", WithRendererFields(std::move(fields)));
 }
 
 void TextMesh::Configure(const Fields& fields) {
