@@ -278,7 +278,7 @@ TEST_F(TextMeshTest, TakesItsValuesFromContent) {
     })) << name;
 }
 
-TEST(ScriptSample, DrawsEveryScriptAndSavesTheScreenshot) {
+TEST(ScriptSample, DrawsEveryScriptAndSavesIt) {
   Fonts fonts;
   for (const ScriptSampleLine& line : kScriptSampleLines) {
     std::string missing;
@@ -296,10 +296,12 @@ TEST(ScriptSample, DrawsEveryScriptAndSavesTheScreenshot) {
       for (int x = 0; x < kWidth; ++x) inked += canvas.row(y)[x] != paper;
     EXPECT_GT(inked, 1000) << kScriptSampleLines[i].language;
   }
-  const std::filesystem::path folder = std::filesystem::path(SALTWAKE_SOURCE_DIR) / "docs" / "screenshots";
-  std::filesystem::create_directories(folder);
+  // The gallery keeps the picture to look at (docs/screenshots/scripts.png); here it must save.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "saltwake-scripts-test.png";
   std::string error;
-  EXPECT_TRUE(canvas.SavePng((folder / "scripts.png").string(), error)) << error;
+  EXPECT_TRUE(canvas.SavePng(file.string(), error)) << error;
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -54,10 +54,6 @@ void TextMesh::Register(Registry& registry) {
       {"anchor", FieldKind::Choice, false, ChoiceList(kAnchorNames)},
       {"alignment", FieldKind::Choice, false, ChoiceList(kAlignmentNames)},
       {"mask", FieldKind::Choice, false, ChoiceList(kMaskNames)},
-      // What the Renderer base reads.
-      {"sorting_layer", FieldKind::Text},
-      {"order", FieldKind::Int},
-      {"unlit", FieldKind::Bool},
   };
   registry.Add<TextMesh>("TextMesh", WithRendererFields(std::move(fields)));
 }
