@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "save_fixture.h"
@@ -69,6 +70,21 @@ TEST_F(RecordsTest, AFirstStartLoadsTheDefaults) {
   EXPECT_EQ(data.props_basecamp0->drink_ads_count, 3);
   EXPECT_EQ(ReadCiphered("DRINK_ADS_TIME"), "2026/03/14 09:30:00");
   EXPECT_TRUE(logged_.empty());
+}
+
+TEST(LanguageTest, TheDeviceLanguagePicksTheTextLanguage) {
+  using Setting = Data::Setting;
+  for (auto [language, culture, lang] :
+       std::vector<std::tuple<std::string, std::string, Lang>>{{"ja", "ja-JP", Lang::Ja},
+                                                               {"zh", "zh", Lang::Zh_cn},
+                                                               {"zh", "zh-CN", Lang::Zh_cn},
+                                                               {"zh", "zh-HK", Lang::Zh_tw},
+                                                               {"pt", "pt-BR", Lang::Pt},
+                                                               {"in", "in-ID", Lang::Id},
+                                                               {"hi", "hi-IN", Lang::En},
+                                                               {"ar", "ar-EG", Lang::En},
+                                                               {"vi", "vi-VN", Lang::En}})
+    EXPECT_EQ(Setting::DetectLang(language, culture), lang) << culture;
 }
 
 // Every record, changed through its setters, reads back the same after a restart; slots of enemies do not.
