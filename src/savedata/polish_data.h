@@ -6,6 +6,7 @@
 
 #include "savedata/data.h"
 #include "savedata/ring_effect.h"
+#include "savedata/ring_rarity.h"
 
 namespace game {
 
