@@ -5,21 +5,30 @@
 
 namespace game {
 
-// Before the saved state has loaded its records both switches read as on, their stored default.
-int SavedPlayerSettings::bgm() const { return data_.setting ? data_.setting->bgm : Data::On; }
+namespace {
 
-int SavedPlayerSettings::se() const { return data_.setting ? data_.setting->se : Data::On; }
+Data::Setting* SettingOf(const std::function<Data*()>& source) {
+  Data* data = source ? source() : nullptr;
+  return data ? data->setting.get() : nullptr;
+}
+
+}  // namespace
+
+// Without a loaded saved state both switches read as on, their stored default, and nothing is stored.
+int SavedPlayerSettings::bgm() const { return SettingOf(data_) ? SettingOf(data_)->bgm : Data::On; }
+
+int SavedPlayerSettings::se() const { return SettingOf(data_) ? SettingOf(data_)->se : Data::On; }
 
 void SavedPlayerSettings::SetBgm(int onoff) {
-  if (data_.setting) data_.setting->SetBgm(onoff);
+  if (Data::Setting* s = SettingOf(data_)) s->SetBgm(onoff);
 }
 
 void SavedPlayerSettings::SetSE(int onoff) {
-  if (data_.setting) data_.setting->SetSE(onoff);
+  if (Data::Setting* s = SettingOf(data_)) s->SetSE(onoff);
 }
 
 void SavedPlayerSettings::PlayedVideo() {
-  if (data_.setting) data_.setting->PlayedVideo();
+  if (Data::Setting* s = SettingOf(data_)) s->PlayedVideo();
 }
 
 }  // namespace game

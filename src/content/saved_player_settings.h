@@ -1,16 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "content/player_settings.h"
 
 namespace game {
 
 class Data;
 
-/// The player's settings as the saved state keeps them. It reads the settings record of `data` at every call,
-/// since a reload of the saved state replaces its records; `data` must outlive this object.
+/// The player's settings as the saved state keeps them. The saved state is looked up at every call (as the
+/// holder gives it, `DataHolder::Get`), so a reload that replaces its records, or the state itself, leaves
+/// nothing stale here.
 class SavedPlayerSettings final : public PlayerSettings {
  public:
-  explicit SavedPlayerSettings(Data& data) : data_(data) {}
+  explicit SavedPlayerSettings(std::function<Data*()> data) : data_(std::move(data)) {}
 
   int bgm() const override;
   int se() const override;
@@ -19,7 +23,7 @@ class SavedPlayerSettings final : public PlayerSettings {
   void PlayedVideo() override;
 
  private:
-  Data& data_;
+  std::function<Data*()> data_;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ using SavedPlayerSettingsTest = test::SaveFixture;
 
 TEST_F(SavedPlayerSettingsTest, TheSwitchesAndTheVideoCountSurviveARestart) {
   Load();
-  auto settings = std::make_shared<SavedPlayerSettings>(*data_);
+  auto settings = std::make_shared<SavedPlayerSettings>([this] { return data_.get(); });
   {
     testing::GameRuntime game(std::make_unique<engine::ScriptedHost>());
     Sound::Init(settings);
@@ -29,8 +29,10 @@ TEST_F(SavedPlayerSettingsTest, TheSwitchesAndTheVideoCountSurviveARestart) {
   EXPECT_EQ(data.setting->bgm, 0);
   EXPECT_EQ(data.setting->se, 1) << "a change that is not saved is not stored";
   EXPECT_EQ(data.setting->video_count, 1);
-  SavedPlayerSettings after(data);
-  EXPECT_EQ(after.bgm(), 0) << "read from the records of the reload";
+  EXPECT_EQ(settings->bgm(), 0) << "read from the reloaded state";
+  data_.reset();
+  EXPECT_EQ(settings->bgm(), Data::On);
+  settings->SetBgm(0);
 }
 
 }  // namespace
