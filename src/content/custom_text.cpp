@@ -31,8 +31,8 @@ constexpr std::array<FontSize, 4> kFontSizes = {{
 }};
 
 // World units per em for one size unit: "QuillfenText", the body text, comes out at the screens' smallest body
-// size (8 units per em) with the bold faces' line height at 32 pixels.
-constexpr float kWorldUnitsPerSizeUnit = 500;
+// size, 8 units per em, with the bold Latin face's line height of 44 pixels at 32 pixels.
+constexpr float kWorldUnitsPerSizeUnit = 705;
 
 // The line height of a face is the same for every text; a capital letter stands for all.
 constexpr std::string_view kLineSample = "A";
