@@ -7,6 +7,7 @@
 #include "engine/content.h"
 #include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
+#include "engine/text/script_sample.h"
 
 namespace playtest {
 
@@ -184,6 +185,13 @@ bool RunGallery(Driver& driver, const std::string& folder) {
       std::fprintf(stderr, "gallery: %s\n", error.c_str());
       return false;
     }
+  }
+  // Every script the game's languages are written in, side by side, to check glyphs and joining.
+  engine::Canvas scripts(1000, 560);
+  engine::DrawScriptSample(scripts);
+  if (!scripts.SavePng(folder + "/scripts.png", error)) {
+    std::fprintf(stderr, "gallery: %s\n", error.c_str());
+    return false;
   }
   engine::Fonts fonts;
   return SpriteSheets(runtime.assets(), folder, fonts) && ClipSheets(runtime.assets(), folder, fonts);
