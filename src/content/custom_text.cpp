@@ -118,6 +118,8 @@ void CustomText::SetOrderInLayer(int oil) {
 void CustomText::SetShader() { shader_ = kShaderName; }
 
 void CustomText::SetText(const std::string& str, int area_limit) {
+  Init();
+  if (!text) return;
   SetFontType();
   const std::string shown = FairCopy(str, static_cast<float>(area_limit));
   text->set_text(shown);

@@ -24,6 +24,8 @@ class TextData {
   /// Called at every scene start after the saved state was loaded, since a reload makes a new record. The
   /// first call also builds the table.
   static void Init(const Lang& lang);
+  /// The bound language must outlive the binding: a temporary would not.
+  static void Init(const Lang&& lang) = delete;
 
   static float GetLineSpace();
   static const std::string& GetLang(Lang lang);
