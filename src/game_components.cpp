@@ -1,7 +1,11 @@
 #include "game_components.h"
 
+#include "content/animation_asset.h"
+#include "content/custom_text.h"
+#include "content/prefab_asset.h"
 #include "content/sound.h"
 #include "content/sound_unit.h"
+#include "content/sprite_asset.h"
 #include "engine/fields.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
@@ -15,6 +19,10 @@ void RegisterGameComponents() {
   if (filled) return;
   filled = true;
   engine::Registry& r = engine::Registry::Get();
+  CustomText::Register(r);
+  SpriteAsset::Register(r);
+  PrefabAsset::Register(r);
+  AnimationAsset::Register(r);
   Sound::Register(r);
   SoundUnit::Register(r);
   WebMediator::Register(r);
