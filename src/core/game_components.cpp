@@ -1,4 +1,4 @@
-#include "game_components.h"
+#include "core/game_components.h"
 
 #include "content/animation_asset.h"
 #include "content/custom_text.h"
