@@ -101,7 +101,10 @@ void Sound::Init(std::shared_ptr<PlayerSettings> settings) {
   engine::Object* object = runtime.Instantiate(*data, nullptr);
   object->set_name(data->name);
   Sound* sound = object->GetComponent<Sound>();
-  if (!sound) sound = object->AddComponent<Sound>();
+  if (!sound) {
+    engine::Logf(engine::LogLevel::Error, "template '{}' has no sound player", kTemplate);
+    return;
+  }
   s.instance = sound;
   s.data = std::move(settings);
 

@@ -52,7 +52,8 @@ SoundUnit* SoundUnit::Create(engine::Object* parent) {
   }
   engine::Object* object = runtime.Instantiate(*data, parent);
   SoundUnit* unit = object->GetComponent<SoundUnit>();
-  return unit ? unit : object->AddComponent<SoundUnit>();
+  if (!unit) engine::Logf(engine::LogLevel::Error, "template '{}' has no sound unit", kTemplate);
+  return unit;
 }
 
 SoundUnit* SoundUnit::Use(engine::Object* t, std::string name, Sound::SeType type, bool auto_play, Mode mode) {

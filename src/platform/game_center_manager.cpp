@@ -8,6 +8,7 @@
 #include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "platform/kept_object.h"
 #include "platform/web_mediator.h"
 
 namespace game {
@@ -35,10 +36,13 @@ void SignIn(std::string_view method, std::string_view answer) {
     runtime->PostMessage(std::string(GameCenterManager::GameCenterManagerPath), std::string(answer), "NoGamesService");
 }
 
-engine::Object* MakeKept(std::string_view name) {
-  engine::Object* object = engine::Object::Create(std::string(name));
-  object->DontDestroyOnLoad();
-  return object;
+// The component of a kept instance of its own template.
+template <class T>
+T* MakeKept(std::string_view name) {
+  engine::Object* object = InstantiateKept(name);
+  T* component = object ? object->GetComponent<T>() : nullptr;
+  if (object && !component) engine::Logf(engine::LogLevel::Error, "template '{}' lacks its component", name);
+  return component;
 }
 
 }  // namespace
@@ -49,7 +53,8 @@ void GameCenterManager::Register(engine::Registry& registry) {
 
 GameCenterManager* GameCenterManager::Init() {
   if (g_manager) return g_manager.get();
-  GameCenterManager* manager = MakeKept(GameCenterManagerPath)->AddComponent<GameCenterManager>();
+  GameCenterManager* manager = MakeKept<GameCenterManager>(GameCenterManagerPath);
+  if (!manager) return nullptr;
   g_manager = manager;
   manager->LoginGooglePlayGames();
   return manager;
@@ -104,7 +109,7 @@ void GPGS::Register(engine::Registry& registry) { registry.Add<GPGS>("GPGS", {})
 
 GPGS* GPGS::Init() {
   if (g_gpgs) return g_gpgs.get();
-  GPGS* gpgs = MakeKept(GPGS_Path)->AddComponent<GPGS>();
+  GPGS* gpgs = MakeKept<GPGS>(GPGS_Path);
   g_gpgs = gpgs;
   return gpgs;
 }

@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "platform/app_version.h"
 #include "platform/game_center_manager.h"
+#include "platform/kept_object.h"
 
 namespace game {
 
@@ -43,12 +44,14 @@ void WebMediator::Register(engine::Registry& registry) { registry.Add<WebMediato
 void WebMediator::Install(bool no_native) {
   if (g_instance) return;
   g_no_native = no_native;
-  engine::Runtime& runtime = *engine::Runtime::current();
-  engine::Object* object = engine::Object::Create(std::string(WebMediatorPath));
-  WebMediator* bridge = object->AddComponent<WebMediator>();
-  bridge->setting = NativeSetting::FromSettings(runtime.assets());
+  engine::Object* object = InstantiateKept(WebMediatorPath);
+  WebMediator* bridge = object ? object->GetComponent<WebMediator>() : nullptr;
+  if (!bridge) {
+    engine::Logf(engine::LogLevel::Error, "template '{}' has no bridge: the host is never reached", WebMediatorPath);
+    return;
+  }
+  bridge->setting = NativeSetting::FromSettings(bridge->runtime().assets());
   g_instance = bridge;
-  object->DontDestroyOnLoad();
   InstallPlatform();
 }
 
