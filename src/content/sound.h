@@ -51,8 +51,7 @@ class Sound : public engine::Component {
 
   static void Register(engine::Registry& registry);
 
-  /// Creates the player once per run; later calls return at once. `settings` gives the stored switches and
-  /// must outlive the run.
+  /// Creates the player once per run; later calls return at once. `settings` gives the stored switches.
   static void Init(std::shared_ptr<PlayerSettings> settings);
   /// The live player, null before Init.
   static Sound* instance();

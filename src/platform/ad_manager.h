@@ -62,7 +62,7 @@ class AdManager : public engine::Component {
   static void Register(engine::Registry& registry);
 
   /// Creates the scheduler once per run and sets the first interstitial time when it is unset.
-  /// `data` counts the videos watched and must outlive the run.
+  /// `data` counts the videos watched.
   static AdManager* Init(std::shared_ptr<PlayerSettings> data);
   static AdManager* instance();
 
