@@ -1,5 +1,7 @@
 #include "engine/math.h"
 
+#include <algorithm>
+
 #include <numbers>
 
 namespace engine {
@@ -33,6 +35,19 @@ Affine Affine::Node(Vec2 position, float rotation_degrees, Vec2 scale) {
     }
   }
   return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+}
+
+Rect Affine::Bounds(Rect r) const {
+  const Vec2 corners[4] = {Apply({r.x, r.y}), Apply({r.x + r.w, r.y}), Apply({r.x, r.y + r.h}),
+                           Apply({r.x + r.w, r.y + r.h})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& p : corners) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace engine

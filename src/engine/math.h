@@ -63,6 +63,8 @@ struct Affine {
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Affine Inverse() const;
+  /// The axis-aligned rectangle that holds `r` after this transform.
+  Rect Bounds(Rect r) const;
   /// Translate, then rotate (degrees, counter-clockwise), then scale: the order of a scene node.
   static Affine Node(Vec2 position, float rotation_degrees, Vec2 scale);
 };

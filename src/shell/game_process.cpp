@@ -83,6 +83,7 @@ GameProcess::~GameProcess() {
 bool GameProcess::Boot(const Options& options, std::string& error) {
   engine::RegisterEngineComponents();
   notices_.clear();
+  scene_shown_ = false;
 
   // Content is the same for every run of the process; it is read once.
   if (loaded_assets_folder_ != options.assets_folder) {
@@ -143,20 +144,27 @@ bool GameProcess::Boot(const Options& options, std::string& error) {
   runtime_ = std::make_unique<engine::Runtime>(std::move(services));
 
   store_->set_on_failure([this](const std::string& why) {
-    Tell("Your progress cannot be saved right now (" + why + "). The game keeps it and tries again.");
+    engine::Log(engine::LogLevel::Warning, "The save cannot be written: " + why);
+    Tell("Your progress cannot be saved right now.\nThe game keeps it and tries again.");
   });
   store_->set_on_recovered([] { engine::Log(engine::LogLevel::Info, "The save can be written again."); });
-  if (!report.set_aside_path.empty())
-    Tell("Your saved game could not be read, so a new game begins. The old file was kept as " + report.set_aside_path +
-         ".");
+  if (!report.set_aside_path.empty()) {
+    engine::Log(engine::LogLevel::Warning, "The save could not be read (" + report.set_aside_reason +
+                                               "); it was kept as " + report.set_aside_path);
+    Tell("Your saved game could not be read,\nso a new game begins. The old file\nwas kept as " +
+         std::filesystem::path(report.set_aside_path).filename().string());
+  }
 
+  // Notices told while booting wait for the first scene, so that they show over it.
   runtime_->LoadScene(kFirstScene);
   runtime_->Step();
   ShowNotices(*runtime_, notices_);
+  scene_shown_ = true;
   return true;
 }
 
 void GameProcess::Shutdown(bool flush) {
+  scene_shown_ = false;
   runtime_.reset();
   if (store_ && !flush) store_->Abandon();
   store_.reset();
@@ -169,9 +177,8 @@ void GameProcess::Step() { runtime_->Step(); }
 void GameProcess::Draw() { engine::DrawFrame(*runtime_, canvas_); }
 
 void GameProcess::Tell(std::string message) {
-  engine::Log(engine::LogLevel::Warning, message);
   notices_.push_back(std::move(message));
-  if (runtime_) ShowNotices(*runtime_, {notices_.back()});
+  if (runtime_ && scene_shown_) ShowNotices(*runtime_, {notices_.back()});
 }
 
 }  // namespace shell

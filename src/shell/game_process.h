@@ -75,6 +75,7 @@ class GameProcess {
   engine::Canvas canvas_;
   std::string save_folder_;
   std::vector<std::string> notices_;
+  bool scene_shown_ = false;
 };
 
 }  // namespace shell

@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/content.h"
+#include "engine/engine_components.h"
 #include "engine/fields.h"
 #include "engine/host.h"
 #include "engine/object.h"
+#include "engine/render/raster.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/text/fonts.h"
@@ -67,12 +70,14 @@ class TextMeshTest : public ::testing::Test {
     return mesh;
   }
   /// Draws with a camera of `pixels_per_unit` whose canvas shows world (0, 0) at its lower left corner.
-  Canvas DrawOn(TextMesh& mesh, int width, int height, float pixels_per_unit, Rect clip = {}) {
+  Canvas DrawOn(TextMesh& mesh, int width, int height, float pixels_per_unit, Rect clip = {},
+                const std::vector<PixelMask>* masks = nullptr) {
     Canvas canvas(width, height);
     canvas.Fill(Color::Black());
     if (clip.w == 0) clip = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     DrawContext context{canvas, Affine{pixels_per_unit, 0, 0, -pixels_per_unit, 0, static_cast<float>(height)},
                         pixels_per_unit, clip};
+    context.masks = masks;
     mesh.Draw(context);
     return canvas;
   }
@@ -171,7 +176,7 @@ TEST_F(TextMeshTest, DrawsAtTheCanvasResolutionInsideItsBounds) {
   EXPECT_NEAR(FindInk(DrawOn(*mesh, 400, 200, 2), kOpaqueBlack).height(), heights[1], 1.5);
 }
 
-TEST_F(TextMeshTest, BlendsItsColourOnlyInsideTheClip) {
+TEST_F(TextMeshTest, BlendsItsColourOnlyInsideTheClipAndItsMasks) {
   TextMesh* mesh = MakeText("HHHH");
   mesh->set_color({1, 0, 0, 0.5f});
   const Canvas whole = DrawOn(*mesh, 400, 200, 2);
@@ -186,6 +191,17 @@ TEST_F(TextMeshTest, BlendsItsColourOnlyInsideTheClip) {
   ASSERT_TRUE(kept.any());
   EXPECT_EQ(kept.x0, ink.x0);
   EXPECT_LT(kept.x1, middle);
+
+  // A text set to show inside the masks shows only where a mask over its order is.
+  const std::vector<PixelMask> masks = {{0, 0, middle, 200, -1, 1}};
+  mesh->set_mask(MaskMode::Inside);
+  const Ink masked = FindInk(DrawOn(*mesh, 400, 200, 2, {}, &masks), kOpaqueBlack);
+  ASSERT_TRUE(masked.any());
+  EXPECT_LT(masked.x1, middle);
+  mesh->set_order(5);  // above the mask's orders: not in it
+  EXPECT_FALSE(FindInk(DrawOn(*mesh, 400, 200, 2, {}, &masks), kOpaqueBlack).any());
+  mesh->set_mask(MaskMode::None);
+  EXPECT_EQ(FindInk(DrawOn(*mesh, 400, 200, 2, {}, &masks), kOpaqueBlack).x1, ink.x1);
 }
 
 TEST_F(TextMeshTest, DrawsFlippedAndStretchedTextThroughItsTransform) {
@@ -226,7 +242,7 @@ TEST_F(TextMeshTest, SettersMarkAVisualChangeAndUpdateTheLayout) {
 }
 
 TEST_F(TextMeshTest, TakesItsValuesFromContent) {
-  TextMesh::Register(Registry::Get());
+  RegisterEngineComponents();  // the runtime did already; a second call changes nothing
   const ComponentType* type = Registry::Get().Find("TextMesh");
   ASSERT_NE(type, nullptr);
   Fields fields;
@@ -239,8 +255,11 @@ TEST_F(TextMeshTest, TakesItsValuesFromContent) {
   value("color", "#1d1a2b");
   value("anchor", "lower_right");
   value("alignment", "center");
+  value("mask", "inside");
+  value("order", "3");
   Object* object = Object::Create("label");
-  auto* mesh = object->AddComponent<TextMesh>();
+  auto* mesh = dynamic_cast<TextMesh*>(object->AddComponent("TextMesh"));
+  ASSERT_NE(mesh, nullptr);
   static_cast<Component*>(mesh)->Configure(fields);
   EXPECT_EQ(mesh->text(), "Zetnij drzewo");
   EXPECT_EQ(mesh->face(), FontFace::Regular);
@@ -250,13 +269,16 @@ TEST_F(TextMeshTest, TakesItsValuesFromContent) {
   EXPECT_EQ(mesh->color(), Color::Hex(0x1d1a2b));
   EXPECT_EQ(mesh->anchor(), TextAnchor::LowerRight);
   EXPECT_EQ(mesh->alignment(), TextAlignment::Center);
-  for (const char* name : {"text", "face", "font", "character_size", "line_spacing", "color", "anchor", "alignment"})
+  EXPECT_EQ(mesh->mask(), MaskMode::Inside);
+  EXPECT_EQ(mesh->order(), 3);
+  for (const char* name : {"text", "face", "font", "character_size", "line_spacing", "color", "anchor", "alignment",
+                           "mask", "sorting_layer", "order", "unlit"})
     EXPECT_TRUE(std::any_of(type->fields.begin(), type->fields.end(), [&](const FieldSpec& f) {
       return f.name == name;
     })) << name;
 }
 
-TEST(ScriptSample, DrawsEveryScriptAndSavesTheScreenshot) {
+TEST(ScriptSample, DrawsEveryScriptAndSavesIt) {
   Fonts fonts;
   for (const ScriptSampleLine& line : kScriptSampleLines) {
     std::string missing;
@@ -274,10 +296,12 @@ TEST(ScriptSample, DrawsEveryScriptAndSavesTheScreenshot) {
       for (int x = 0; x < kWidth; ++x) inked += canvas.row(y)[x] != paper;
     EXPECT_GT(inked, 1000) << kScriptSampleLines[i].language;
   }
-  const std::filesystem::path folder = std::filesystem::path(SALTWAKE_SOURCE_DIR) / "docs" / "screenshots";
-  std::filesystem::create_directories(folder);
+  // The gallery keeps the picture to look at (docs/screenshots/scripts.png); here it must save.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "saltwake-scripts-test.png";
   std::string error;
-  EXPECT_TRUE(canvas.SavePng((folder / "scripts.png").string(), error)) << error;
+  EXPECT_TRUE(canvas.SavePng(file.string(), error)) << error;
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

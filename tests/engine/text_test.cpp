@@ -125,6 +125,21 @@ TEST_F(FontsTest, WidthsScaleWithThePixelSize) {
   }
 }
 
+TEST_F(FontsTest, ManySizesInTurnMeasureAndDrawAsFirstOpened) {
+  // A text scaling in asks for a new size every frame; fonts are then reused at other sizes.
+  const std::string text = "斧で木を切ろう。Zetnij drzewo siekierą.";
+  std::vector<TextSize> sizes;
+  for (int px = 10; px < 40; ++px) sizes.push_back(fonts.Measure(text, FontFace::Bold, px));
+  const auto late = fonts.Render(text, FontFace::Bold, 12);
+  for (int px : {12, 25, 39}) {
+    Fonts fresh;  // opens each font at this size only
+    EXPECT_EQ(fresh.Measure(text, FontFace::Bold, px), sizes[px - 10]) << px;
+    if (px == 12) {
+      EXPECT_EQ(fresh.Render(text, FontFace::Bold, px)->alpha, late->alpha);
+    }
+  }
+}
+
 TEST_F(FontsTest, ShapesDevanagariAndKeepsThaiMarksOnTheirLetters) {
   // Shaped with its script, KA + VIRAMA + SSA is one conjunct glyph, about half as wide as KA with a visible
   // virama beside SSA; shaped without Devanagari rules it stays nine tenths as wide.

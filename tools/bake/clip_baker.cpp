@@ -138,16 +138,16 @@ class ClipBaker {
   void Track(const SourceFile& file, const YAML::Node& t, float fps, const YAML::Node& default_path, engine::Clip& clip,
              float& end) {
     const std::string property = t["property"].IsScalar() ? t["property"].Scalar() : "";
-    const auto spec =
+    const auto known =
         std::find_if(kProperties.begin(), kProperties.end(), [&](const PropertyName& p) { return property == p.name; });
-    if (spec == kProperties.end())
+    if (known == kProperties.end())
       return diag_.Error(Where(file, t["property"] ? t["property"] : t),
                          "track property '" + property +
                              "' is not one of Sprite, PositionX, PositionY, ScaleX, "
                              "ScaleY, Rotation, Alpha, Tint, Active, FlipX, Order");
     engine::ClipTrack track;
-    track.property = spec->property;
-    track.step = spec->step;
+    track.property = known->property;
+    track.step = known->step;
     const YAML::Node path = Present(t["path"]) ? t["path"] : default_path;
     track.path = Present(path) ? path.Scalar() : "";
     if (t["step"] && !ParseBool(t["step"].Scalar(), track.step))

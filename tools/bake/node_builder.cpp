@@ -239,8 +239,8 @@ void NodeBuilder::ApplyComponent(BuildNode& node, const SourceFile& file, const 
                                  const YAML::Node& fields, int depth) {
   std::string type = type_node.Scalar();
   if (const size_t dot = type.rfind('.'); dot != std::string::npos) type = type.substr(dot + 1);
-  const engine::ComponentType* spec = engine::Registry::Get().Find(type);
-  if (!spec) return diag_.Error(Where(file, type_node), "unknown component '" + type + "'");
+  const engine::ComponentType* field_spec = engine::Registry::Get().Find(type);
+  if (!field_spec) return diag_.Error(Where(file, type_node), "unknown component '" + type + "'");
   auto comp = std::find_if(node.components.begin(), node.components.end(),
                            [&](const BuildComponent& c) { return c.type == type; });
   if (comp == node.components.end()) {
@@ -251,14 +251,14 @@ void NodeBuilder::ApplyComponent(BuildNode& node, const SourceFile& file, const 
   if (!fields.IsMap()) return diag_.Error(Where(file, fields), "the fields of " + type + " are a map {field: value}");
   for (const auto& f : fields) {
     const std::string name = f.first.Scalar();
-    const auto field = std::find_if(spec->fields.begin(), spec->fields.end(),
+    const auto field = std::find_if(field_spec->fields.begin(), field_spec->fields.end(),
                                     [&](const engine::FieldSpec& s) { return s.name == name; });
-    if (field == spec->fields.end()) {
+    if (field == field_spec->fields.end()) {
       diag_.Error(Where(file, f.first), "component " + type + " has no field '" + name + "'");
       continue;
     }
     BuildField built;
-    built.spec = &*field;
+    built.field_spec = &*field;
     built.anchor_up = depth;
     built.where = Where(file, f.second);
     built.value.name = name;
@@ -290,12 +290,12 @@ void NodeBuilder::ApplyComponent(BuildNode& node, const SourceFile& file, const 
   }
 }
 
-bool NodeBuilder::ReadItem(const SourceFile& file, const YAML::Node& node, const engine::FieldSpec& spec,
+bool NodeBuilder::ReadItem(const SourceFile& file, const YAML::Node& node, const engine::FieldSpec& field_spec,
                            std::string& item) {
   using engine::FieldKind;
   const std::string where = Where(file, node);
-  const std::string wanted = std::string("field '") + spec.name + "' is " + KindName(spec.kind);
-  if (spec.kind == FieldKind::Vec2 && node.IsSequence()) {
+  const std::string wanted = std::string("field '") + field_spec.name + "' is " + KindName(field_spec.kind);
+  if (field_spec.kind == FieldKind::Vec2 && node.IsSequence()) {
     float x = 0, y = 0;
     if (node.size() != 2 || !ParseFloat(node[0].Scalar(), x) || !ParseFloat(node[1].Scalar(), y)) {
       diag_.Error(where, wanted);
@@ -313,7 +313,7 @@ bool NodeBuilder::ReadItem(const SourceFile& file, const YAML::Node& node, const
   int whole = 0;
   float number = 0;
   engine::Color color;
-  switch (spec.kind) {
+  switch (field_spec.kind) {
     case FieldKind::Bool:
       if (ParseBool(item, flag)) return true;
       break;
@@ -354,11 +354,12 @@ bool NodeBuilder::ReadItem(const SourceFile& file, const YAML::Node& node, const
       diag_.Error(where, "unknown template '" + item + "'");
       return false;
     case FieldKind::Choice:
-      if (std::find(spec.choices.begin(), spec.choices.end(), item) != spec.choices.end()) return true;
+      if (std::find(field_spec.choices.begin(), field_spec.choices.end(), item) != field_spec.choices.end())
+        return true;
       {
         std::string list;
-        for (const auto& c : spec.choices) list += (list.empty() ? "" : ", ") + c;
-        diag_.Error(where, "field '" + spec.name + "' is one of " + list + ", not '" + item + "'");
+        for (const auto& c : field_spec.choices) list += (list.empty() ? "" : ", ") + c;
+        diag_.Error(where, "field '" + field_spec.name + "' is one of " + list + ", not '" + item + "'");
       }
       return false;
   }
@@ -381,7 +382,7 @@ engine::NodeData NodeBuilder::Convert(const BuildNode& node, std::vector<std::st
     out.type = comp.type;
     for (const auto& field : comp.fields) {
       engine::FieldValue value = field.value;
-      if (field.spec->kind == engine::FieldKind::Object) {
+      if (field.field_spec->kind == engine::FieldKind::Object) {
         const size_t depth = path.size();
         const size_t anchor = depth >= static_cast<size_t>(field.anchor_up) ? depth - field.anchor_up : 0;
         const std::string prefix = Join(path, anchor);

@@ -16,7 +16,7 @@ namespace bake {
 /// can be rewritten once the tree is placed inside another.
 struct BuildField {
   engine::FieldValue value;
-  const engine::FieldSpec* spec = nullptr;
+  const engine::FieldSpec* field_spec = nullptr;
   int anchor_up = 0;
   std::string where;
 };
@@ -60,7 +60,7 @@ class NodeBuilder {
                  const std::set<std::string>& allowed);
   void ApplyComponent(BuildNode& node, const SourceFile& file, const YAML::Node& type, const YAML::Node& fields,
                       int depth);
-  bool ReadItem(const SourceFile& file, const YAML::Node& node, const engine::FieldSpec& spec, std::string& item);
+  bool ReadItem(const SourceFile& file, const YAML::Node& node, const engine::FieldSpec& field_spec, std::string& item);
   engine::NodeData Convert(const BuildNode& node, std::vector<std::string>& path,
                            const std::vector<const BuildNode*>& top);
 

@@ -66,14 +66,14 @@ std::optional<Duration> MeasureOgg(std::string_view b) {
 }
 
 std::optional<Duration> MeasureWav(const std::string& path) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return std::nullopt;
+  if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes)) return std::nullopt;
   SDL_FreeWAV(buffer);
-  const uint64_t frame_bytes = static_cast<uint64_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (frame_bytes == 0 || spec.freq <= 0) return std::nullopt;
-  return Duration{bytes / frame_bytes, static_cast<uint32_t>(spec.freq)};
+  const uint64_t frame_bytes = static_cast<uint64_t>(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+  if (frame_bytes == 0 || format.freq <= 0) return std::nullopt;
+  return Duration{bytes / frame_bytes, static_cast<uint32_t>(format.freq)};
 }
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }

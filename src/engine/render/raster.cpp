@@ -91,8 +91,9 @@ class Spans {
   Spans(const DrawContext& context, const Paint& paint, int x0, int y0, int x1, int y1)
       : mode_(paint.mask), x0_(x0), x1_(x1), y0_(y0), y1_(y1) {
     if (mode_ == MaskMode::None || !context.masks) {
-      if (mode_ == MaskMode::Inside) empty_ = true;
-      mode_ = mode_ == MaskMode::Inside ? MaskMode::Inside : MaskMode::None;
+      // No mask to be inside of: nothing shows; outside of none: all of it.
+      empty_ = mode_ == MaskMode::Inside;
+      mode_ = MaskMode::None;
       return;
     }
     int top = y1, bottom = y0;
@@ -180,14 +181,26 @@ void DrawAxisAligned(const DrawContext& context, const Texture& texture, int src
   const int cy1 = std::min({bottom, static_cast<int>(context.clip_pixels.y + context.clip_pixels.h), spans.y1()});
   if (cx0 >= cx1 || cy0 >= cy1) return;
 
-  column_texel.resize(static_cast<size_t>(cx1 - cx0));
-  int* const texel_of = column_texel.data() - cx0;  // indexed by canvas column
-  for (int c = cx0; c < cx1; ++c) {
-    const int u = static_cast<int>((2LL * (c - left) + 1) * src_w / (2LL * n));
-    texel_of[c] = src_x + (mirror_x ? src_w - 1 - u : u);
+  // Indexed by canvas column; only [cx0, cx1) is filled.
+  column_texel.resize(static_cast<size_t>(cx1));
+  int* const texel_of = column_texel.data();
+  {
+    // Pixel c samples texel floor((2 (c - left) + 1) src_w / 2n), stepped without a division per column.
+    const long long den = 2LL * n;
+    long long rem = (2LL * (cx0 - left) + 1) * src_w;
+    int u = static_cast<int>(rem / den);
+    rem %= den;
+    for (int c = cx0; c < cx1; ++c) {
+      texel_of[c] = src_x + (mirror_x ? src_w - 1 - u : u);
+      rem += 2LL * src_w;
+      while (rem >= den) {
+        rem -= den;
+        ++u;
+      }
+    }
   }
-  column_run_end.resize(static_cast<size_t>(cx1 - cx0));
-  int* const run_end = column_run_end.data() - cx0;  // the first column after c that shows another texel
+  column_run_end.resize(static_cast<size_t>(cx1));
+  int* const run_end = column_run_end.data();  // the first column after c that shows another texel
   for (int c = cx1 - 1; c >= cx0; --c)
     run_end[c] = c + 1 < cx1 && texel_of[c + 1] == texel_of[c] ? run_end[c + 1] : c + 1;
   // For each texel offset t in [0, src_w], the first column (from `left`) that shows texel t or a later one
@@ -488,8 +501,13 @@ void LightMap::Finish() {
 
   for (const Glow& g : glows_) {
     const float inv_r2 = 1.0f / (g.radius * g.radius);
-    const float add_r = g.color.r * g.intensity * 255.0f, add_g = g.color.g * g.intensity * 255.0f,
-                add_b = g.color.b * g.intensity * 255.0f;
+    // Fixed point: the glow's full strength per channel (capped at four times full light) and the falloff
+    // in 16 bits, so each pixel converts one float rather than three.
+    const auto strength = [&g](float channel) {
+      constexpr float kMaxStrength = 4 * 255.0f;
+      return static_cast<uint32_t>(std::min(std::max(channel * g.intensity * 255.0f, 0.0f), kMaxStrength) + 0.5f);
+    };
+    const uint32_t add_r = strength(g.color.r), add_g = strength(g.color.g), add_b = strength(g.color.b);
     for (int y = g.y0; y < g.y1; ++y) {
       uint32_t* row = rows_.data() + static_cast<size_t>(y - band_y0_) * width_;
       const float dy = y + 0.5f - g.centre.y;
@@ -503,9 +521,10 @@ void LightMap::Finish() {
         const float q = (dx * dx + dy * dy) * inv_r2;
         if (q >= 1) continue;
         const float f = (1 - q) * (1 - q);  // soft to the rim, without a visible edge
+        const uint32_t fixed = static_cast<uint32_t>(f * 65536.0f);
         const uint32_t p = row[x];
-        const auto add = [f](uint32_t base, float amount) {
-          return std::min(255u, base + static_cast<uint32_t>(amount * f + 0.5f));
+        const auto add = [fixed](uint32_t base, uint32_t amount) {
+          return std::min(255u, base + ((amount * fixed + 32768u) >> 16));
         };
         row[x] = Pack(add(p & 255, add_r), add((p >> 8) & 255, add_g), add((p >> 16) & 255, add_b), 255);
       }

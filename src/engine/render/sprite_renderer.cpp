@@ -154,19 +154,8 @@ Affine SpriteRenderer::LocalToWorld() const {
 }
 
 Rect SpriteRenderer::Bounds() const {
-  const Rect r = LocalRect();
   if (!sprite_) return {};
-  const Affine m = LocalToWorld();
-  const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
-                           m.Apply({r.x + r.w, r.y + r.h})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vec2& p : corners) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return LocalToWorld().Bounds(LocalRect());
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {

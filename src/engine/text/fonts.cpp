@@ -54,6 +54,9 @@ constexpr const char* kSystemFolders[] = {"/usr/share/fonts/truetype/noto", "/us
 // Bounds of the caches. Fonts: a few faces at the sizes on screen plus the reference size; masks: every text
 // of a few screens.
 constexpr size_t kMaxOpenFonts = 24;
+// Opening the CJK collection costs about 2 ms; resizing an open font a fifth of that. Past this many sizes
+// of one file (a text scaling in asks for a new size every frame) the least recent one is resized instead.
+constexpr int kSizesPerFile = 4;
 constexpr size_t kMaxCachedMasks = 256;
 constexpr size_t kMaxCachedBytes = 16u << 20;
 
@@ -185,6 +188,7 @@ struct Fonts::State {
   std::array<std::array<bool, kSlotCount>, kFaceCount> broken{};  // found, but would not open
   std::map<std::tuple<int, int, int>, OpenFont> fonts;            // by face, slot, pixel size
   uint64_t use_clock = 0;
+  uint64_t call_start = 0;  // fonts used since then serve the current call and must stay as they are
 
   using CacheEntry = std::pair<std::string, std::shared_ptr<const TextMask>>;
   std::list<CacheEntry> masks;  // most recently drawn first
@@ -215,6 +219,7 @@ struct Fonts::State {
 
   /// Closes the least recently used fonts. Only between calls, so that no layout holds a closed font.
   void TrimFonts() {
+    call_start = use_clock + 1;
     while (fonts.size() > kMaxOpenFonts) {
       auto oldest = fonts.begin();
       for (auto it = fonts.begin(); it != fonts.end(); ++it)
@@ -231,6 +236,7 @@ struct Fonts::State {
       it->second.last_use = ++use_clock;
       return &it->second;
     }
+    if (OpenFont* resized = Resize(f, s, pixel_size)) return resized;
     const auto& path = Locate(face, slot);
     if (!path) return nullptr;
     TTF_Font* raw = TTF_OpenFontIndex(path->c_str(), pixel_size, kFiles[f][s].index);
@@ -247,6 +253,28 @@ struct Fonts::State {
     open.height = TTF_FontHeight(raw);
     open.last_use = ++use_clock;
     return &open;
+  }
+
+  /// Moves the least recently used size of a file that already has many open to `pixel_size`; null when
+  /// it has few, or when all serve the current call.
+  OpenFont* Resize(int f, int s, int pixel_size) {
+    int sizes = 0;
+    auto oldest = fonts.end();
+    for (auto it = fonts.begin(); it != fonts.end(); ++it) {
+      if (std::get<0>(it->first) != f || std::get<1>(it->first) != s) continue;
+      ++sizes;
+      if (it->second.last_use < call_start && (oldest == fonts.end() || it->second.last_use < oldest->second.last_use))
+        oldest = it;
+    }
+    if (sizes < kSizesPerFile || oldest == fonts.end()) return nullptr;
+    auto node = fonts.extract(oldest);
+    if (TTF_SetFontSize(node.mapped().font.get(), pixel_size) != 0) return nullptr;  // the node closes it
+    node.key() = std::make_tuple(f, s, pixel_size);
+    OpenFont& open = node.mapped();
+    open.ascent = TTF_FontAscent(open.font.get());
+    open.height = TTF_FontHeight(open.font.get());
+    open.last_use = ++use_clock;
+    return &fonts.insert(std::move(node)).position->second;
   }
 
   /// The runs of one line (no "\n" inside) with their fonts and widths.

@@ -1,10 +1,12 @@
 #include "engine/text/script_sample.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/render/raster.h"
 #include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
-#include "engine/text/mask_blend.h"
+#include "engine/text/text_mesh.h"
 
 namespace engine {
 
@@ -51,7 +53,19 @@ void DrawScriptSample(Canvas& canvas) {
   const int label_size = std::max(1, static_cast<int>(pixel_size * kLabelScale));
   const int margin = static_cast<int>(kMarginEms * pixel_size);
   const int text_x = margin + static_cast<int>(kLabelColumnEms * pixel_size);
-  const Rect clip{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())};
+  DrawContext context{canvas, Affine{}, 1,
+                      Rect{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())}};
+  std::vector<uint32_t> texels;
+  Texture texture;
+  auto draw = [&](const TextMask& mask, int x, int y, Color color) {
+    if (mask.width == 0) return;
+    TextureFromMask(mask, texels, texture);
+    const float w = static_cast<float>(mask.width), h = static_cast<float>(mask.height);
+    Paint paint;
+    paint.tint = color;
+    DrawTexture(context, texture, Affine{1, 0, 0, -1, static_cast<float>(x), static_cast<float>(y)}, Rect{0, -h, w, h},
+                paint);
+  };
 
   // Spread the lines evenly down the canvas.
   const int gaps = static_cast<int>(kScriptSampleLines.size()) + 1;
@@ -63,11 +77,8 @@ void DrawScriptSample(Canvas& canvas) {
   for (const ScriptSampleLine& line : kScriptSampleLines) {
     const auto text = fonts.Render(line.text, FontFace::Bold, pixel_size);
     const auto label = fonts.Render(line.language, FontFace::Regular, label_size);
-    BlendMask(
-        canvas, *label,
-        Affine{1, 0, 0, 1, static_cast<float>(margin), static_cast<float>(y + (text->height - label->height) / 2)},
-        kLabel, clip);
-    BlendMask(canvas, *text, Affine{1, 0, 0, 1, static_cast<float>(text_x), static_cast<float>(y)}, kInk, clip);
+    draw(*label, margin, y + (text->height - label->height) / 2, kLabel);
+    draw(*text, text_x, y, kInk);
     y += text->height + gap;
   }
 }

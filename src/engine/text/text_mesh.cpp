@@ -6,7 +6,6 @@
 
 #include "engine/fields.h"
 #include "engine/runtime.h"
-#include "engine/text/mask_blend.h"
 
 namespace engine {
 namespace {
@@ -36,6 +35,14 @@ Vec2 AnchorFraction(TextAnchor anchor) {
 
 }  // namespace
 
+void TextureFromMask(const TextMask& mask, std::vector<uint32_t>& texels, Texture& texture) {
+  constexpr uint32_t kWhite = 0x00FFFFFFu;
+  constexpr int kAlphaShift = 24;
+  texels.resize(mask.alpha.size());
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = kWhite | static_cast<uint32_t>(mask.alpha[i]) << kAlphaShift;
+  texture.Build(mask.width, mask.height, texels.data());
+}
+
 void TextMesh::Register(Registry& registry) {
   std::vector<FieldSpec> fields = {
       {"text", FieldKind::Text},
@@ -46,6 +53,7 @@ void TextMesh::Register(Registry& registry) {
       {"color", FieldKind::Color},
       {"anchor", FieldKind::Choice, false, ChoiceList(kAnchorNames)},
       {"alignment", FieldKind::Choice, false, ChoiceList(kAlignmentNames)},
+      {"mask", FieldKind::Choice, false, ChoiceList(kMaskNames)},
   };
   registry.Add<TextMesh>("TextMesh", WithRendererFields(std::move(fields)));
 }
@@ -60,6 +68,7 @@ void TextMesh::Configure(const Fields& fields) {
   color_ = fields.GetColor("color", color_);
   anchor_ = ParseChoice(kAnchorNames, fields.GetText("anchor"), anchor_);
   alignment_ = ParseChoice(kAlignmentNames, fields.GetText("alignment"), alignment_);
+  mask_ = ParseChoice(kMaskNames, fields.GetText("mask"), mask_);
   measured_ = false;
 }
 
@@ -116,6 +125,12 @@ void TextMesh::set_alignment(TextAlignment alignment) {
   Changed(false);
 }
 
+void TextMesh::set_mask(MaskMode mask) {
+  if (mask == mask_) return;
+  mask_ = mask;
+  Changed(false);
+}
+
 Vec2 TextMesh::LocalSize() const {
   Fonts* fonts = runtime().fonts();
   if (!fonts || text_.empty()) return {};
@@ -154,9 +169,18 @@ void TextMesh::Draw(DrawContext& context) {
   const auto mask = fonts->Render(text_, face_, pixel_size, line_spacing_, alignment_);
   if (mask->width == 0 || mask->height == 0) return;
 
+  if (mask != drawn_) {
+    drawn_ = mask;
+    TextureFromMask(*mask, texels_, texture_);
+  }
+
   const Vec2 fraction = AnchorFraction(anchor_);
   const float w = static_cast<float>(mask->width), h = static_cast<float>(mask->height);
-  Affine mask_to_pixel;
+  Paint paint;
+  paint.tint = color_;
+  paint.mask = mask_;
+  paint.order = order();
+  paint.lit = !unlit();
   const bool upright = std::fabs(to_pixel.b) < kUprightTolerance * std::fabs(to_pixel.a) &&
                        std::fabs(to_pixel.c) < kUprightTolerance * std::fabs(to_pixel.d) && to_pixel.a > 0 &&
                        to_pixel.d < 0 && std::fabs(em_x - em_y) < kUprightTolerance * em_y;
@@ -164,15 +188,14 @@ void TextMesh::Draw(DrawContext& context) {
     // Drawn at its own size: whole-pixel placement keeps every glyph as the font rasterised it. The mask
     // differs from the exact em by under half a pixel.
     const Vec2 anchor = to_pixel.Apply({0, 0});
-    mask_to_pixel.tx = std::round(anchor.x - fraction.x * w);
-    mask_to_pixel.ty = std::round(anchor.y - fraction.y * h);
-  } else {
-    // Rotated, stretched, flipped or beyond the largest size: map the mask through the full transform.
-    const float unit = character_size_ / pixel_size;
-    const Affine mask_to_local{unit, 0, 0, -unit, -fraction.x * w * unit, fraction.y * h * unit};
-    mask_to_pixel = to_pixel * mask_to_local;
+    const Affine pixel_space{1, 0, 0, -1, std::round(anchor.x - fraction.x * w), std::round(anchor.y - fraction.y * h)};
+    DrawTexture(context, texture_, pixel_space, Rect{0, -h, w, h}, paint);
+    return;
   }
-  BlendMask(context.canvas, *mask, mask_to_pixel, color_, context.clip_pixels);
+  // Rotated, stretched, flipped or beyond the largest size: the mask goes through the full transform.
+  const float unit = character_size_ / pixel_size;
+  DrawTexture(context, texture_, to_pixel,
+              Rect{-fraction.x * w * unit, (fraction.y - 1) * h * unit, w * unit, h * unit}, paint);
 }
 
 }  // namespace engine

@@ -4,14 +4,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math.h"
+#include "engine/render/raster.h"
 #include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
 
 namespace engine {
 
 class Registry;
+
+/// The mask as a texture for the renderer's drawing: white texels whose alpha is the coverage, kept in
+/// `texels`, so that a paint's tint colours it.
+void TextureFromMask(const TextMask& mask, std::vector<uint32_t>& texels, Texture& texture);
 
 /// Which point of the laid-out text sits on the object's position.
 enum class TextAnchor {
@@ -36,6 +42,7 @@ class TextMesh : public Renderer {
                                                                    "middle_left", "middle_center", "middle_right",
                                                                    "lower_left",  "lower_center",  "lower_right"};
   static constexpr std::array<std::string_view, 3> kAlignmentNames = {"left", "center", "right"};
+  static constexpr std::array<std::string_view, 3> kMaskNames = {"none", "inside", "outside"};
   /// The smallest body text of the screens.
   static constexpr float kDefaultCharacterSize = 8;
 
@@ -63,6 +70,9 @@ class TextMesh : public Renderer {
   void set_anchor(TextAnchor anchor);
   TextAlignment alignment() const { return alignment_; }
   void set_alignment(TextAlignment alignment);
+  /// How the camera's sprite masks cut the text, as for sprites (texts in scrolling panels).
+  MaskMode mask() const { return mask_; }
+  void set_mask(MaskMode mask);
 
   /// The laid-out size in the object's local units (before its scale); zero without fonts or text.
   Vec2 LocalSize() const;
@@ -82,10 +92,16 @@ class TextMesh : public Renderer {
   Color color_ = Color::White();
   TextAnchor anchor_ = TextAnchor::UpperLeft;
   TextAlignment alignment_ = TextAlignment::Left;
+  MaskMode mask_ = MaskMode::None;
 
   // The size at the reference pixel size, kept until the text, face or spacing changes.
   mutable bool measured_ = false;
   mutable TextSize reference_size_;
+
+  // The mask last drawn, as a white picture whose alpha is the coverage; the paint's tint colours it.
+  std::shared_ptr<const TextMask> drawn_;
+  std::vector<uint32_t> texels_;
+  Texture texture_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/window/window.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -41,11 +43,21 @@ bool Window::Open(const std::string& title, Canvas& canvas, std::string& error) 
   // Touches and the mouse are told apart here; neither should pose as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    error = "no desktop display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a display: ") + SDL_GetError();
     return false;
   }
   sdl->video = true;
+  // Without a desktop SDL falls back to drivers that draw nowhere a person could see; say so instead.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "KMSDRM" || driver == "evdev") {
+    error = "no desktop display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return false;
+  }
 
   SDL_Rect desktop{0, 0, kShapeWidth, kShapeHeight};
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {

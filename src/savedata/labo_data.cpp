@@ -1,0 +1,49 @@
+#include "savedata/labo_data.h"
+
+namespace game {
+
+using Labo = Data::LaboData;
+using T = PropsType;
+using C = PropsCategory;
+
+void Labo::Init() {
+  PropsData::Init();
+  area = Area::Island;
+  region = Region::Popup;
+  floor = InRangeOr("LABO_FLOOR", GetInt(Prefix::LABO_FLOOR, 0), 0, kFloors - 1, 0);
+  vase_status_display = GetInt(Prefix::VASE_STATUS_DISPLAY, 0);
+  Init(lid, T::LaboLid, C::Obstacle, 0);
+  Init(stair, T::Stair, C::Spot, 0);
+  Init(vases, T::TreasureBox, C::Obstacle, VaseMax);
+  Init(dr, T::Mob, C::Ch, 6);
+  Init(stair_labo, T::Stair, C::Spot, 6);
+  Init(walls, T::Wall_0, C::Obstacle, WallMax);
+  Init(boots, T::Boots, C::Item, 0);
+  Init(elevator, T::LaboElevator, C::Spot, 0);
+  Init(under_elevator, T::UndergroundElevator, C::Spot, UnderElevatorMax);
+  Register();
+}
+
+PropsState Labo::GetDefaultExist(PropsType type, PropsCategory, int) const {
+  switch (type) {
+    case T::Mob:
+    case T::LaboLid:
+    case T::Wall_0:
+    case T::Boots:
+    case T::LaboElevator: return PropsState::Exist;
+    case T::UndergroundElevator: return PropsState::Prepare;
+    default: return PropsState::NotExist;
+  }
+}
+
+void Labo::SetFloor(int value) {
+  floor = value;
+  SetInt(Prefix::LABO_FLOOR, floor);
+}
+
+void Labo::SetVaseStatus(bool on_off) {
+  vase_status_display = on_off ? On : Off;
+  SetInt(Prefix::VASE_STATUS_DISPLAY, vase_status_display);
+}
+
+}  // namespace game

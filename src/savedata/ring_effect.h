@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The ring-effect texts are indexed by it.
+enum class RingEffect { Attack, SpeedUp, Avoid, Max };
+
+}  // namespace game
