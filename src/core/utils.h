@@ -139,6 +139,8 @@ class Utils {
   static void Play(engine::Animator* animator, std::string_view name, float speed, float start_frame, bool rebind);
   /// Always from the start; `rebind` is not consulted.
   static void Play(engine::Animator* animator, std::string_view name, float speed, bool rebind);
+  // A start point without the rebind switch would turn into the switch silently.
+  static void Play(engine::Animator* animator, std::string_view name, float speed, float start_frame) = delete;
   static void Reverse(engine::Animator* animator, std::string_view name, float speed);
   static void Reverse(engine::Animator* animator, std::string_view name, float speed, float start_frame);
   static void Stop(engine::Animator* animator);

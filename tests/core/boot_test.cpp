@@ -54,7 +54,7 @@ TEST_F(BootTest, AForcedLanguageWinsAtEveryLoadAndIsStored) {
   forced.root.name = "DataHolder";
   forced.root.components.push_back({"DataHolder", {{{"lang", {"Fr"}, "test"}}}});
   assets_ = engine::Assets();
-  assets_.SetSettings({{"cipher_iv", "VviJNk5PBsqs34kL"}, {"cipher_key", "ZbljxqH3bgR5MuYy"}});
+  assets_.SetSettings(Settings());
   assets_.AddTemplate(std::move(forced));
   Boot();
   store_->SetInt(Data::GetKey(Data::Prefix::LANG, {}), engine::ToInt(Lang::Ja));

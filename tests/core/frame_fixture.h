@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../savedata/save_fixture.h"
 #include "core/cipher_settings.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -34,8 +35,8 @@ class FrameTest : public ::testing::Test {
     folder_ = mkdtemp(pattern);
     engine::OpenReport report;
     store_ = engine::Store::Open(folder_, report);
-    assets_.SetSettings({{"cipher_iv", "VviJNk5PBsqs34kL"}, {"cipher_key", "ZbljxqH3bgR5MuYy"}});
-    // The cipher is set up once per process, by whichever scene starts first.
+    // The process keeps the first cipher texts it is given: the same test texts as every other test.
+    assets_.SetSettings(Settings());
     InitCipher(assets_);
     engine::TemplateData holder;
     holder.name = "DataHolder";
@@ -52,6 +53,10 @@ class FrameTest : public ::testing::Test {
     runtime_.reset();
     store_.reset();
     std::filesystem::remove_all(folder_);
+  }
+
+  static std::map<std::string, std::string, std::less<>> Settings() {
+    return {{"cipher_iv", std::string(test::kIv)}, {"cipher_key", std::string(test::kKey)}};
   }
 
   void Boot() {
