@@ -145,7 +145,7 @@ bool Manager::BackKey() {
   if (!runtime) return false;
   const engine::Input& input = runtime->input();
   if (!input.back_released && !input.menu_held) return false;
-  // No menu panel exists yet to be closed first: the key leaves the game.
+  // With no menu panel open, the key leaves the game.
   Utils::Quit();
   return true;
 }
