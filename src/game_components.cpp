@@ -1,8 +1,12 @@
-// The game's scene components that content may name, with their fields.
+#include "game_components.h"
 
 #include <string>
 #include <vector>
 
+#include "content/animation_asset.h"
+#include "content/custom_text.h"
+#include "content/prefab_asset.h"
+#include "content/sprite_asset.h"
 #include "core/bg_object.h"
 #include "core/data_holder.h"
 #include "core/ground.h"
@@ -15,33 +19,44 @@
 #include "savedata/lang.h"
 #include "savedata/region.h"
 
+namespace game {
+
 namespace {
 
+// A field that names a member of an enumeration, None included.
 template <class E>
-std::vector<std::string> Choices() {
+engine::FieldSpec EnumField(std::string name) {
   std::vector<std::string> names{"None"};
-  for (std::string_view name : engine::EnumNames<E>()) names.emplace_back(name);
-  return names;
+  for (std::string_view member : engine::EnumNames<E>()) names.emplace_back(member);
+  return {std::move(name), engine::FieldKind::Choice, false, std::move(names)};
 }
 
 }  // namespace
 
 void RegisterGameComponents() {
+  // The shell and the baker both call this; the registry is filled by the first call only.
+  static bool filled = false;
+  if (filled) return;
+  filled = true;
   using engine::FieldKind;
-  auto& registry = engine::Registry::Get();
-  registry.Add<game::Manager>("Manager", {{"area", FieldKind::Choice, false, Choices<game::Area>()},
-                                          {"region", FieldKind::Choice, false, Choices<game::Region>()},
-                                          {"skip_update", FieldKind::Bool}});
-  registry.Add<game::SortedManager>("SortedManager", {});
-  registry.Add<game::Ground>("Ground", {});
-  registry.Add<game::BgObject>("BgObject", {{"offset", FieldKind::Int},
-                                            {"w_pos", FieldKind::Bool},
-                                            {"region", FieldKind::Choice, false, Choices<game::Region>()},
-                                            {"ground", FieldKind::Int}});
-  registry.Add<game::DataHolder>("DataHolder", {{"no_ads", FieldKind::Bool},
-                                                {"delete_all", FieldKind::Bool},
-                                                {"debug_init", FieldKind::Bool},
-                                                {"debug_button", FieldKind::Bool},
-                                                {"lang", FieldKind::Choice, false, Choices<game::Lang>()}});
-  registry.Add<game::Loading>("Loading", {{"environment", FieldKind::Text}});
+  engine::Registry& r = engine::Registry::Get();
+  CustomText::Register(r);
+  SpriteAsset::Register(r);
+  PrefabAsset::Register(r);
+  AnimationAsset::Register(r);
+  r.Add<Manager>("Manager", {EnumField<Area>("area"), EnumField<Region>("region"), {"skip_update", FieldKind::Bool}});
+  r.Add<SortedManager>("SortedManager", {});
+  r.Add<Ground>("Ground", {});
+  r.Add<BgObject>("BgObject", {{"offset", FieldKind::Int},
+                               {"w_pos", FieldKind::Bool},
+                               EnumField<Region>("region"),
+                               {"ground", FieldKind::Int}});
+  r.Add<DataHolder>("DataHolder", {{"no_ads", FieldKind::Bool},
+                                   {"delete_all", FieldKind::Bool},
+                                   {"debug_init", FieldKind::Bool},
+                                   {"debug_button", FieldKind::Bool},
+                                   EnumField<Lang>("lang")});
+  r.Add<Loading>("Loading", {{"environment", FieldKind::Text}});
 }
+
+}  // namespace game
