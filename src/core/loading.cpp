@@ -3,14 +3,21 @@
 #include <array>
 #include <initializer_list>
 
+#include "content/animation_asset.h"
+#include "content/layer.h"
+#include "content/prefab_asset.h"
+#include "content/sprite_asset.h"
+#include "content/text_data.h"
 #include "core/cipher_settings.h"
 #include "core/data_holder.h"
 #include "core/utils.h"
 #include "engine/fields.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
 #include "savedata/character_data.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
+#include "savedata/setting.h"
 
 namespace game {
 
@@ -34,6 +41,8 @@ constexpr std::array<AreaScene, 4> kAreaScenes{{
     {Area::Dangeon_0, "dangeon_0", Region::Dangeon, 2099, {Region::Dangeon}},
 }};
 
+constexpr std::string_view kTitle = "title";
+
 const AreaScene* SceneOf(Area area) {
   for (const AreaScene& s : kAreaScenes)
     if (s.area == area) return &s;
@@ -50,6 +59,13 @@ void Loading::Awake() {
   InitCipher(runtime().assets());
   data = DataHolder::Init();
   if (!data) return;
+  Layer::Init();
+  SpriteAsset::Init();
+  PrefabAsset::Init();
+  AnimationAsset::Init();
+  TextData::Init(data->setting->lang);
+  if (auto* title = Utils::GetComponent<engine::SpriteRenderer>(&object(), kTitle))
+    title->set_sprite(SpriteAsset::GetTitle(data->setting->lang));
   SetScene();
 }
 

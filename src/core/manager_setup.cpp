@@ -1,5 +1,10 @@
 // The manager's set-up at scene start, its repairs of saved progress and its return from the background.
 
+#include "content/animation_asset.h"
+#include "content/layer.h"
+#include "content/prefab_asset.h"
+#include "content/sprite_asset.h"
+#include "content/text_data.h"
 #include "core/cipher_settings.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -14,6 +19,7 @@
 #include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
+#include "savedata/setting.h"
 
 namespace game {
 
@@ -30,7 +36,14 @@ void Manager::Init() {
   instance = this;
   InitCipher(runtime().assets());
   data = DataHolder::Init();
+  if (!data) return;
   Data::DeterSaved(false);
+  Layer::Init();
+  SpriteAsset::Init();
+  PrefabAsset::Init();
+  AnimationAsset::Init();
+  // The texts follow the settings record loaded now: a reload makes a new one.
+  TextData::Init(data->setting->lang);
   sorted_m = SortedManager::Init(this);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/resource_path.h"
 #include "core/utils.h"
 #include "engine/animator.h"
 #include "engine/content.h"
@@ -40,9 +41,7 @@ void PlayStep(engine::Animator* animator, std::string_view name, float speed, fl
 // ---- Scene objects ---------------------------------------------------------------------------------------------
 
 engine::Object* Utils::Load(std::string_view path, engine::Object* parent) {
-  // Resource paths name a folder and a template ("Prefab/DataHolder"); the content names templates by the last part.
-  const auto slash = path.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::string_view name = TemplateName(path);
   engine::Runtime* runtime = engine::Runtime::current();
   const engine::TemplateData* data = runtime ? runtime->assets().templ(name) : nullptr;
   if (!data) {

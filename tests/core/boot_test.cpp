@@ -5,6 +5,7 @@
 #include "core/data_holder.h"
 #include "core/loading.h"
 #include "engine/content.h"
+#include "engine/render/sprite_renderer.h"
 #include "frame_fixture.h"
 #include "savedata/character_data.h"
 #include "savedata/data.h"
@@ -49,13 +50,9 @@ TEST_F(BootTest, TheHolderReloadsOnlyAfterAClear) {
 }
 
 TEST_F(BootTest, AForcedLanguageWinsAtEveryLoadAndIsStored) {
-  engine::TemplateData forced;
-  forced.name = "DataHolder";
-  forced.root.name = "DataHolder";
-  forced.root.components.push_back({"DataHolder", {{{"lang", {"Fr"}, "test"}}}});
   assets_ = engine::Assets();
   assets_.SetSettings(Settings());
-  assets_.AddTemplate(std::move(forced));
+  AddContent(assets_, {{"lang", {"Fr"}, "test"}});
   Boot();
   store_->SetInt(Data::GetKey(Data::Prefix::LANG, {}), engine::ToInt(Lang::Ja));
   DataHolder::Clear();
@@ -98,6 +95,17 @@ TEST_F(BootTest, AnAreaWithoutASceneOrARegionItLacksStartsAtTheStartNode) {
     EXPECT_EQ(data->property->region, c.region) << c.scene;
     EXPECT_EQ(data->ch_main->node_id, c.node) << c.scene;
     Boot();
+  }
+}
+
+TEST_F(BootTest, TheTitleIsTheJapaneseOneOnlyForJapanese) {
+  for (const auto& [lang, title] : {std::pair{Lang::Ja, "title_1"}, {Lang::En, "title_0"}, {Lang::Zh_cn, "title_0"}}) {
+    store_->SetInt(Data::GetKey(Data::Prefix::LANG, {}), engine::ToInt(lang));
+    Boot();
+    engine::Object* boot = engine::Object::Create("loading");
+    auto* shown = engine::Object::Create("title", boot)->AddComponent<engine::SpriteRenderer>();
+    boot->AddComponent<Loading>();
+    EXPECT_EQ(shown->sprite(), assets_.sprite(title)) << engine::NameOf(lang);
   }
 }
 

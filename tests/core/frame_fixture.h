@@ -19,6 +19,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/store/store.h"
+#include "game_components.h"
 
 namespace game::testing {
 
@@ -38,11 +39,7 @@ class FrameTest : public ::testing::Test {
     // The process keeps the first cipher texts it is given: the same test texts as every other test.
     assets_.SetSettings(Settings());
     InitCipher(assets_);
-    engine::TemplateData holder;
-    holder.name = "DataHolder";
-    holder.root.name = "DataHolder";
-    holder.root.components.push_back({"DataHolder", {}});
-    assets_.AddTemplate(std::move(holder));
+    AddContent(assets_);
     Boot();
     engine::SetLogHook([this](engine::LogLevel level, std::string_view line) {
       lines_.push_back({level, std::string(line)});
@@ -53,6 +50,28 @@ class FrameTest : public ::testing::Test {
     runtime_.reset();
     store_.reset();
     std::filesystem::remove_all(folder_);
+  }
+
+  /// What a scene start reads: the holder's template, the registries with the two titles, the layers.
+  static void AddContent(engine::Assets& assets, std::vector<engine::FieldValue> holder_fields = {}) {
+    for (const char* title : {"title_0", "title_1"}) {
+      engine::Sprite sprite;
+      sprite.name = title;
+      assets.AddSprite(std::move(sprite));
+    }
+    const auto add = [&assets](const std::string& name, std::vector<engine::FieldValue> fields) {
+      engine::TemplateData data;
+      data.name = name;
+      data.root.name = name;
+      data.root.components.push_back({name, engine::Fields{std::move(fields), nullptr}});
+      assets.AddTemplate(std::move(data));
+    };
+    add("DataHolder", std::move(holder_fields));
+    add("SpriteAsset", {{"title", {"title_0", "title_1"}, "test"}});
+    add("PrefabAsset", {});
+    add("AnimationAsset", {});
+    assets.SetLayers({{"Default", "Main", "", "UI", "Item", "Scroll", "System", "Popup"},
+                      {"Bg", "Ground", "Default", "Front", "Foreground", "UI", "UIFocus"}});
   }
 
   static std::map<std::string, std::string, std::less<>> Settings() {
@@ -105,10 +124,7 @@ class FrameTest : public ::testing::Test {
   std::vector<Line> lines_;
 
  private:
-  static void Register() {
-    auto& registry = engine::Registry::Get();
-    if (!registry.Find("DataHolder")) registry.Add<DataHolder>("DataHolder", {});
-  }
+  static void Register() { RegisterGameComponents(); }
 };
 
 }  // namespace game::testing
