@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/game_components.h"
 #include "engine/audio/audio.h"
 #include "engine/engine_components.h"
 #include "engine/host.h"
@@ -82,6 +83,7 @@ GameProcess::~GameProcess() {
 
 bool GameProcess::Boot(const Options& options, std::string& error) {
   engine::RegisterEngineComponents();
+  game::RegisterGameComponents();
   notices_.clear();
   scene_shown_ = false;
 

@@ -11,10 +11,10 @@
 #include "content/prefab_asset.h"
 #include "content/resource_path.h"
 #include "content/sprite_asset.h"
+#include "core/game_components.h"
 #include "engine/clock.h"
 #include "engine/content.h"
 #include "engine/runtime.h"
-#include "game_components.h"
 
 namespace game {
 namespace {

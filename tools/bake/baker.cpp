@@ -4,6 +4,7 @@
 #include <map>
 
 #include "clip_baker.h"
+#include "core/game_components.h"
 #include "engine/engine_components.h"
 #include "layers.h"
 #include "map_baker.h"
@@ -47,6 +48,7 @@ void BakeSounds(const std::filesystem::path& assets, engine::Assets& out, Diagno
 bool Bake(const std::filesystem::path& assets, engine::Assets& out, Diagnostics& diag) {
   static const bool registered = [] {
     engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
     return true;
   }();
   (void)registered;

@@ -1,4 +1,4 @@
-#include "game_components.h"
+#include "core/game_components.h"
 
 #include <string>
 #include <vector>
