@@ -11,6 +11,7 @@
 #include "../savedata/save_fixture.h"
 #include "core/cipher_settings.h"
 #include "core/data_holder.h"
+#include "core/game_components.h"
 #include "core/manager.h"
 #include "core/sorted_manager.h"
 #include "engine/clock.h"
@@ -19,7 +20,6 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/store/store.h"
-#include "game_components.h"
 
 namespace game::testing {
 
