@@ -1,23 +1,49 @@
 #include "core/game_components.h"
 
+#include <string>
+#include <vector>
+
 #include "content/animation_asset.h"
 #include "content/custom_text.h"
 #include "content/prefab_asset.h"
 #include "content/sound.h"
 #include "content/sound_unit.h"
 #include "content/sprite_asset.h"
+#include "core/bg_object.h"
+#include "core/data_holder.h"
+#include "core/ground.h"
+#include "core/loading.h"
+#include "core/manager.h"
+#include "core/sorted_manager.h"
+#include "engine/enum.h"
 #include "engine/fields.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
 #include "platform/web_mediator.h"
+#include "savedata/area.h"
+#include "savedata/lang.h"
+#include "savedata/region.h"
 
 namespace game {
+
+namespace {
+
+// A field that names a member of an enumeration, None included.
+template <class E>
+engine::FieldSpec EnumField(std::string name) {
+  std::vector<std::string> names{"None"};
+  for (std::string_view member : engine::EnumNames<E>()) names.emplace_back(member);
+  return {std::move(name), engine::FieldKind::Choice, false, std::move(names)};
+}
+
+}  // namespace
 
 void RegisterGameComponents() {
   // The shell and the baker both call this; the registry is filled by the first call only.
   static bool filled = false;
   if (filled) return;
   filled = true;
+  using engine::FieldKind;
   engine::Registry& r = engine::Registry::Get();
   CustomText::Register(r);
   SpriteAsset::Register(r);
@@ -29,6 +55,19 @@ void RegisterGameComponents() {
   AdManager::Register(r);
   GameCenterManager::Register(r);
   GPGS::Register(r);
+  r.Add<Manager>("Manager", {EnumField<Area>("area"), EnumField<Region>("region"), {"skip_update", FieldKind::Bool}});
+  r.Add<SortedManager>("SortedManager", {});
+  r.Add<Ground>("Ground", {});
+  r.Add<BgObject>("BgObject", {{"offset", FieldKind::Int},
+                               {"w_pos", FieldKind::Bool},
+                               EnumField<Region>("region"),
+                               {"ground", FieldKind::Int}});
+  r.Add<DataHolder>("DataHolder", {{"no_ads", FieldKind::Bool},
+                                   {"delete_all", FieldKind::Bool},
+                                   {"debug_init", FieldKind::Bool},
+                                   {"debug_button", FieldKind::Bool},
+                                   EnumField<Lang>("lang")});
+  r.Add<Loading>("Loading", {{"environment", FieldKind::Text}});
 }
 
 }  // namespace game

@@ -17,20 +17,12 @@
 #include "engine/store/store.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_mesh.h"
+#include "platform/desktop_host.h"
 #include "shell/notice.h"
 
 namespace shell {
 
 namespace {
-
-// The desktop has no host activity behind it: every named call is answered as a missing method. The game's
-// own bridge decides what that means for adverts, sign-in and achievements.
-class DesktopHost final : public engine::QueueingHost {
- public:
-  engine::HostReply Call(std::string_view, const std::vector<std::string>&) override {
-    return engine::HostReply::Missing();
-  }
-};
 
 // The playtest tool moves its clock by hand and keeps it across restarts.
 class BorrowedClock final : public engine::Clock {
@@ -135,7 +127,7 @@ bool GameProcess::Boot(const Options& options, std::string& error) {
   services.seed =
       options.seed ? options.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   services.locale = DetectLocale();
-  services.host = std::make_unique<DesktopHost>();
+  services.host = std::make_unique<game::DesktopHost>();
   services.assets = &assets_;
   services.audio = audio_.get();
   services.fonts = fonts_.get();

@@ -1,0 +1,197 @@
+#include "core/manager.h"
+
+#include <algorithm>
+
+#include "core/sorted_manager.h"
+#include "core/updater.h"
+#include "core/utils.h"
+#include "engine/fields.h"
+#include "engine/render/camera.h"
+#include "engine/runtime.h"
+
+namespace game {
+
+engine::Handle<Manager> Manager::instance;
+
+namespace {
+
+constexpr std::string_view kDuplicate = "Add updates duplicate. ";
+// A camera shaken by a boss's blow swings three times.
+constexpr int kBlowShakes = 3;
+
+template <class T>
+auto FindHandle(std::vector<engine::Handle<T>>& list, const T* target) {
+  return std::find_if(list.begin(), list.end(), [target](const engine::Handle<T>& h) { return h.get() == target; });
+}
+
+// The camera that draws the world: the enabled one drawn first.
+engine::Camera* MainCamera(engine::Runtime& runtime) {
+  engine::Camera* main = nullptr;
+  for (engine::Object* root : runtime.Roots()) {
+    root->Walk([&main](engine::Object& o) {
+      std::vector<engine::Camera*> cameras;
+      o.GetComponents(cameras);
+      for (engine::Camera* c : cameras)
+        if (c->IsActiveAndEnabled() && (!main || c->depth() < main->depth())) main = c;
+    });
+  }
+  return main;
+}
+
+}  // namespace
+
+Manager::Manager() { SetFrameCalls(true); }
+
+void Manager::Configure(const engine::Fields& fields) {
+  if (const auto parsed = engine::ParseEnum<Area>(fields.GetText("area", "None"))) area = *parsed;
+  if (const auto parsed = engine::ParseEnum<Region>(fields.GetText("region", "None"))) region = *parsed;
+  skip_update = fields.GetBool("skip_update");
+}
+
+void Manager::Awake() {
+  Init();
+  Post();
+}
+
+// ---- The update registry ------------------------------------------------------------------------------------
+
+void Manager::Queue(Updater* b, List& adds, List& removes) {
+  if (const auto queued = FindHandle(removes, b); queued != removes.end()) {
+    removes.erase(queued);
+    return;
+  }
+  adds.emplace_back(b);
+}
+
+void Manager::AddUpdate(Updater* b) {
+  // Objects of the boot scene have no manager to join.
+  if (Manager* m = instance.get()) Queue(b, m->add_updates, m->remove_updates);
+}
+
+void Manager::RemoveUpdate(Updater* b) {
+  if (Manager* m = instance.get()) m->remove_updates.emplace_back(b);
+}
+
+void Manager::AddLateUpdate(Updater* b) {
+  if (Manager* m = instance.get()) Queue(b, m->add_late_updates, m->remove_late_updates);
+}
+
+void Manager::RemoveLateUpdate(Updater* b) {
+  if (Manager* m = instance.get()) m->remove_late_updates.emplace_back(b);
+}
+
+template <class Call>
+void Manager::Step(List& list, List& adds, List& removes, Call call) {
+  // Only the queues change while the list is called.
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (Updater* u = list[i].get()) call(*u);
+  for (const auto& added : adds) {
+    Updater* u = added.get();
+    if (!u) continue;
+    if (FindHandle(list, u) != list.end()) {
+      Utils::Warning(std::string(kDuplicate) + u->object().name());
+      continue;
+    }
+    list.push_back(added);
+  }
+  for (const auto& removed : removes)
+    if (const auto it = FindHandle(list, removed.get()); removed && it != list.end()) list.erase(it);
+  adds.clear();
+  removes.clear();
+  // An object destroyed without leaving has nothing more to be called for.
+  std::erase_if(list, [](const engine::Handle<Updater>& h) { return !h; });
+}
+
+void Manager::DoUpdate() {
+  Step(updates, add_updates, remove_updates, [](Updater& u) { u._Update(); });
+}
+
+void Manager::DoLateUpdate() {
+  Step(late_updates, add_late_updates, remove_late_updates, [](Updater& u) { u._LateUpdate(); });
+}
+
+// ---- Frame ------------------------------------------------------------------------------------------------
+
+float Manager::DeltaTime() {
+  const Manager* m = instance.get();
+  if (m && m->skip_update) return m->skip_update_time;
+  const engine::Runtime* runtime = engine::Runtime::current();
+  return runtime ? runtime->delta_time() : 0;
+}
+
+void Manager::Pause() {
+  if (Manager* m = instance.get()) m->running = false;
+}
+
+void Manager::Resume() {
+  if (Manager* m = instance.get()) m->running = true;
+}
+
+void Manager::Update() {
+  if (!initialization) return;
+  if (BackKey()) return;
+  if (!running) return;
+  DoUpdate();
+}
+
+void Manager::LateUpdate() {
+  if (!running) return;
+  DoLateUpdate();
+  if (SortedManager* sorter = sorted_m.get()) sorter->Sort(false);
+}
+
+bool Manager::BackKey() {
+  engine::Runtime* runtime = engine::Runtime::current();
+  if (!runtime) return false;
+  const engine::Input& input = runtime->input();
+  if (!input.back_released && !input.menu_held) return false;
+  // With no menu panel open, the key leaves the game.
+  Utils::Quit();
+  return true;
+}
+
+// ---- Coordinates and camera ------------------------------------------------------------------------------
+
+namespace {
+
+Manager* FindManager() {
+  if (Manager* m = Manager::Instance()) return m;
+  engine::Runtime* runtime = engine::Runtime::current();
+  engine::Object* object = runtime ? runtime->FindObject(Manager::kObjectName) : nullptr;
+  Manager* found = object ? object->GetComponent<Manager>() : nullptr;
+  if (found) Manager::SetInstance(found);
+  return found;
+}
+
+}  // namespace
+
+engine::Vec2 Manager::ConvLocalPos(engine::Vec2 position) {
+  Manager* m = FindManager();
+  if (!m) return position;
+  const engine::Vec2 local = m->object().WorldMatrix().Inverse().Apply(position);
+  return {Utils::Ceil3rdUp(local.x), Utils::Ceil3rdUp(local.y)};
+}
+
+engine::Vec2 Manager::ConvWorldPos(engine::Vec2 pos) {
+  Manager* m = FindManager();
+  if (!m) return pos;
+  return m->object().WorldMatrix().Apply(pos);
+}
+
+void Manager::ShakeCamera(std::function<void()> callback, int count, bool /*bgm_unpause*/) {
+  Manager* m = instance.get();
+  if (!m) return;
+  engine::Camera* camera = MainCamera(m->runtime());
+  if (!camera) return;
+  engine::Object& view = camera->object();
+  m->StartRoutine(Utils::Shake(&view, view.local_position().x, count, std::move(callback)));
+}
+
+void Manager::ShakeCamera(engine::Camera* camera) {
+  Manager* m = instance.get();
+  if (!m || !camera) return;
+  engine::Object& view = camera->object();
+  m->StartRoutine(Utils::Shake(&view, view.local_position().x, kBlowShakes, nullptr));
+}
+
+}  // namespace game

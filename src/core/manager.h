@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/my_mono.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "savedata/area.h"
+#include "savedata/region.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class Data;
+class SortedManager;
+class Updater;
+
+/// The spine of an area scene, on its object "Manager": it sets the scene's services up in a fixed order, drives
+/// the registered per-frame objects, re-sorts the draw order after each frame, and owns game time and pause.
+class Manager : public MyMono {
+ public:
+  using Area = ::game::Area;
+  using Region = ::game::Region;
+  using List = std::vector<engine::Handle<Updater>>;
+
+  static constexpr float SkipUpdateTime = 10.0f;
+  static constexpr std::string_view kObjectName = "Manager";
+
+  Manager();
+
+  static Manager* Instance() { return instance.get(); }
+  static void SetInstance(Manager* m) { instance = m; }
+  /// Queues `b` to join the per-frame list at the end of the next registry step; takes back a queued removal.
+  static void AddUpdate(Updater* b);
+  /// Queues `b` to leave the per-frame list at the end of the next registry step.
+  static void RemoveUpdate(Updater* b);
+  static void AddLateUpdate(Updater* b);
+  static void RemoveLateUpdate(Updater* b);
+  /// Game time of this frame in seconds: 10 a frame while fast-forwarding.
+  static float DeltaTime();
+  static void Pause();
+  static void Resume();
+  /// The back key: true when it acted.
+  static bool BackKey();
+  /// A world point in the manager's local coordinates, rounded to hundredths.
+  static engine::Vec2 ConvLocalPos(engine::Vec2 position);
+  static engine::Vec2 ConvWorldPos(engine::Vec2 pos);
+  /// The earthquake shake of the main camera.
+  static void ShakeCamera(std::function<void()> callback, int count, bool bgm_unpause);
+  /// A short silent shake of the given camera.
+  static void ShakeCamera(engine::Camera* camera);
+
+  void Init();
+  void Post();
+  void SetScene();
+  void CheckTimeIncorrect();
+  void Adjust();
+  void DoUpdate();
+  void DoLateUpdate();
+
+  void Configure(const engine::Fields& fields) override;
+  void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnApplicationPause(bool paused) override;
+
+  static engine::Handle<Manager> instance;
+
+  Area area = Area::None;
+  Region region = Region::None;
+  bool running = false;
+  Data* data = nullptr;
+  List updates;
+  List late_updates;
+  List add_updates;
+  List add_late_updates;
+  List remove_updates;
+  List remove_late_updates;
+  engine::Handle<SortedManager> sorted_m;
+  bool initialization = false;
+  bool skip_update = false;
+  float skip_update_time = SkipUpdateTime;
+  bool onApplicationPause = false;
+
+ private:
+  /// One registry step: call, then apply the queued additions and removals.
+  template <class Call>
+  static void Step(List& list, List& adds, List& removes, Call call);
+  static void Queue(Updater* b, List& adds, List& removes);
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+// The manager's set-up at scene start, its repairs of saved progress and its return from the background.
+
+#include "content/animation_asset.h"
+#include "content/layer.h"
+#include "content/prefab_asset.h"
+#include "content/sprite_asset.h"
+#include "content/text_data.h"
+#include "core/cipher_settings.h"
+#include "core/data_holder.h"
+#include "core/manager.h"
+#include "core/sorted_manager.h"
+#include "core/utils.h"
+#include "engine/animator.h"
+#include "engine/content.h"
+#include "engine/runtime.h"
+#include "savedata/aes.h"
+#include "savedata/dangeon_data.h"
+#include "savedata/data.h"
+#include "savedata/item_data.h"
+#include "savedata/property.h"
+#include "savedata/props_data_base_camp0.h"
+#include "savedata/setting.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kDockWave = "dock_wave";
+constexpr std::string_view kDock = "bg/basecamp";
+// Seven alchemy books open the puzzle of dungeon section 6.
+constexpr int kBooksForSection6 = 7;
+
+}  // namespace
+
+void Manager::Init() {
+  instance = this;
+  InitCipher(runtime().assets());
+  data = DataHolder::Init();
+  if (!data) return;
+  Data::DeterSaved(false);
+  Layer::Init();
+  SpriteAsset::Init();
+  PrefabAsset::Init();
+  AnimationAsset::Init();
+  // The texts follow the settings record loaded now: a reload makes a new one.
+  TextData::Init(data->setting->lang);
+  sorted_m = SortedManager::Init(this);
+}
+
+void Manager::Post() {
+  running = true;
+  initialization = true;
+  if (!data) return;
+  SetScene();
+  CheckTimeIncorrect();
+  Adjust();
+}
+
+void Manager::SetScene() {
+  if (data->property->area != Area::BaseCamp_0) return;
+  if (auto* dock = Utils::GetComponent<engine::Animator>(&object(), kDock))
+    Utils::Play(dock, kDockWave, 1, 0, Utils::NonRebind);
+}
+
+void Manager::CheckTimeIncorrect() {
+  const Area saved = data->property->area;
+  if (saved == Area::Island || saved == Area::UnderGround) return;
+  Data::PropsDataBaseCamp0& camp = *data->props_basecamp0;
+  if (Data::NowTicks() < camp.start_drink_ads_time) {
+    data->property->SetTimeError();
+    camp.SetDrinkTime();
+    camp.ResetDrinkCount();
+  }
+}
+
+void Manager::Adjust() {
+  if (area != Area::BaseCamp_0) return;
+  using Type = Data::ItemData::Type;
+  if (data->item->GetItemCount(Type::AlchemyBook) >= kBooksForSection6 &&
+      !data->dangeondata->IsGimmickAchievement(DangeonGimmick::Section6)) {
+    data->dangeondata->SetGimmickAchievement(DangeonGimmick::Section6);
+    data->Save();
+  }
+}
+
+void Manager::OnApplicationPause(bool paused) {
+  if (paused) {
+    onApplicationPause = true;
+    return;
+  }
+  // A return reported without a departure before it changes nothing.
+  if (!onApplicationPause || !data) return;
+  CheckTimeIncorrect();
+  data->property->ResetStartTime();
+  onApplicationPause = false;
+}
+
+}  // namespace game
