@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -18,17 +17,23 @@ using Kind = std::pair<T, C>;
 
 constexpr S kNo = S::None;
 
+struct CategoryRow {
+  C category;
+  StateMask gen, invalid_nodes, touch;
+};
+
+template <std::size_t... i>
+constexpr P::CategoryCondTable CategoryConds(const CategoryRow (&rows)[P::kCategories], std::index_sequence<i...>) {
+  return {PropsCategoryCond(rows[i].gen, rows[i].invalid_nodes, rows[i].touch)...};
+}
+
 }  // namespace
 
 PropsData::CategoryCondTable BuildCategoryConds() {
-  struct Row {
-    C category;
-    StateMask gen, invalid_nodes, touch;
-  };
   // A path blocks its nodes until it is dug and is touched only while being dug; a fence or lamp (Art) blocks
   // once built and is touched only to build it; a station (Spot) is touched both to build it and to use it.
   // clang-format off
-  static constexpr Row kRows[] = {
+  static constexpr CategoryRow kRows[] = {
       // category          set up in    blocks its nodes in  touchable in
       {C::Obstacle,        P::mExist,   P::mExist,           P::mExist},
       {C::Reuse,           P::mALL,     P::mExist,           P::mExist},
@@ -43,19 +48,13 @@ PropsData::CategoryCondTable BuildCategoryConds() {
       {C::Enemy,           P::mExist,   P::mExist,           0},
   };
   // clang-format on
-  static_assert(std::size(kRows) == P::kCategories);
-  static_assert(
-      [] {
-        for (std::size_t i = 0; i < P::kCategories; ++i) {
-          if (engine::Index(kRows[i].category) != i) return false;
-        }
-        return true;
-      }(),
-      "rows in category order");
-  return []<std::size_t... i>(std::index_sequence<i...>) {
-    return P::CategoryCondTable{PropsCategoryCond(kRows[i].gen, kRows[i].invalid_nodes, kRows[i].touch)...};
-  }
-  (std::make_index_sequence<P::kCategories>{});
+  static_assert([] {
+    for (std::size_t i = 0; i < P::kCategories; ++i) {
+      if (engine::Index(kRows[i].category) != i) return false;
+    }
+    return true;
+  }());
+  return CategoryConds(kRows, std::make_index_sequence<P::kCategories>{});
 }
 
 PropsData::ArrivedActionTable BuildArrivedActionMap() {
