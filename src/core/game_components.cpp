@@ -24,6 +24,7 @@
 #include "savedata/area.h"
 #include "savedata/lang.h"
 #include "savedata/region.h"
+#include "ui/ui_progress.h"
 
 namespace game {
 
@@ -71,6 +72,8 @@ void RegisterGameComponents() {
   r.Add<Loading>("Loading", {{"environment", FieldKind::Text}});
   // The touch area is the object's own box collider.
   r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});
+  // The bar finds its frame, fill, icon and sound source by their child names.
+  r.Add<UIProgress>("UIProgress", {});
 }
 
 }  // namespace game
