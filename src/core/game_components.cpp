@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/touch_event.h"
 #include "content/animation_asset.h"
 #include "content/custom_text.h"
 #include "content/prefab_asset.h"
@@ -68,6 +69,8 @@ void RegisterGameComponents() {
                                    {"debug_button", FieldKind::Bool},
                                    EnumField<Lang>("lang")});
   r.Add<Loading>("Loading", {{"environment", FieldKind::Text}});
+  // The touch area is the object's own box collider.
+  r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});
 }
 
 }  // namespace game

@@ -9,11 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/cipher_settings.h"
+#include "engine/content.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
 #include "engine/store/store.h"
 #include "engine/touch.h"
+#include "savedata/aes.h"
 
 namespace playtest {
 
@@ -136,19 +139,22 @@ void Driver::SetBackground(bool background) {
 }
 
 void Driver::Store(const std::string& key, const std::string& value) {
+  // Entries are written as the game writes them: the three sound and language switches as plain integers, every
+  // other key and value enciphered.
+  if (!game::AES::ready()) {
+    engine::Assets assets;
+    std::string error;
+    if (assets.Load(settings_.assets_folder + "/saltwake.pack", error)) game::InitCipher(assets);
+  }
   auto write = [&](engine::Store& store) {
+    const bool plain = key == "LANG" || key == "BGM" || key == "SE";
     int as_int = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), as_int);
-    if (ec == std::errc() && end == value.data() + value.size()) {
+    if (plain && ec == std::errc() && end == value.data() + value.size())
       store.SetInt(key, as_int);
-    } else {
-      char* float_end = nullptr;
-      float as_float = std::strtof(value.c_str(), &float_end);
-      if (!value.empty() && float_end == value.c_str() + value.size())
-        store.SetFloat(key, as_float);
-      else
-        store.SetString(key, value);
-    }
+    else
+      store.SetString(game::AES::Encrypt(key, game::AES::a(), game::AES::b()),
+                      game::AES::Encrypt(value, game::AES::a(), game::AES::b()));
     store.Flush();
   };
   if (game_.running()) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tables/props_data.h"
+
+namespace game {
+
+// The builders of the rule tables, one per table, split by topic over the props_data_*.cpp files.
+PropsData::CategoryCondTable BuildCategoryConds();
+PropsData::ArrivedActionTable BuildArrivedActionMap();
+PropsData::ArrivedActionTable BuildArrivedActionCompMap();
+PropsData::GenerateItemTable BuildGenerateItems();
+PropsData::LevelReleaseTable BuildLevelReleaseItems();
+PropsData::ConsumeHeartTable BuildConsumeHeartMap();
+PropsData::PowerTable BuildHasPower();
+PropsData::OffsetTable BuildProgressBarOffset();
+PropsData::SmokeOffsetTable BuildSmokeOffset();
+
+/// Every table of `PropsData`. The members are built in the order they are declared, which is the order in which
+/// each table may read the ones before it.
+struct PropsData::Tables {
+  Tables() = default;
+  Tables(const Tables&) = delete;
+  Tables& operator=(const Tables&) = delete;
+
+  CategoryCondTable category_conds = BuildCategoryConds();
+  ArrivedActionTable arrived_action_map = BuildArrivedActionMap();
+  ArrivedActionTable arrived_action_comp_map = BuildArrivedActionCompMap();
+  GenerateItemTable generate_items = BuildGenerateItems();
+  LevelReleaseTable level_release_items = BuildLevelReleaseItems();
+  ConsumeHeartTable consume_heart_map = BuildConsumeHeartMap();
+  PowerTable has_power = BuildHasPower();
+  OffsetTable progress_bar_offset = BuildProgressBarOffset();
+  SmokeOffsetTable smoke_offset = BuildSmokeOffset();
+
+  MetaMap meta_data_underground_field;
+  MetaMap meta_data_island_field;
+  MetaMap meta_data_labo;
+
+  // By region: Field, Popup, Dangeon. The arrays point into this object, which is never copied.
+  RegionMetas meta_data{&meta_data_island_field, &meta_data_labo, nullptr};
+  RegionMetas meta_data_underground{&meta_data_underground_field, nullptr, nullptr};
+  RegionMetas meta_data_basecamp0{};
+  RegionMetas meta_data_dangeon0{};
+};
+
+}  // namespace game
