@@ -57,9 +57,9 @@ class UIProgressTest : public testing::FrameTest {
     }
     BootWithHost();
     manager_ = MakeManager();
-    Sound::Init(settings_);
+    Sound::Init();
     WebMediator::Install(false);
-    AdManager::Init(settings_);
+    AdManager::Init(DataHolder::Get());
   }
   ~UIProgressTest() override { runtime_.reset(); }
 
@@ -104,7 +104,6 @@ class UIProgressTest : public testing::FrameTest {
 
   engine::ScriptedHost* host_ = nullptr;
   std::unique_ptr<engine::Audio> audio_;
-  std::shared_ptr<testing::MemorySettings> settings_ = std::make_shared<testing::MemorySettings>();
   Manager* manager_ = nullptr;
 };
 
@@ -231,19 +230,23 @@ TEST_F(UIProgressTest, DisposeReleasesTheWorkSoundAndTheFrameLoopOnceAndKeepsThe
 }
 
 TEST_F(UIProgressTest, AWatchedOrFailedInterstitialEndsTheWaitAndOneNotReadyByHalfIsDropped) {
-  AdManager::IgnoreInterstitialTimer();
   int completed = 0;
-  const engine::Handle<UIProgress> bar = UIProgress::Show(8, UIProgress::Short, {0, 0}, [&] { ++completed; });
-  bar->SetInterstitial();
-  EXPECT_EQ(CallsOf("loadInterstitial"), 1);
-  Pass(1);  // loaded, answered this frame; the bar joins the frame loop
-  Pass(1);  // shown
-  EXPECT_EQ(CallsOf("showInterstitial"), 1);
-  EXPECT_EQ(completed, 0);
-  // The host reports the advert closed at the start of a frame; that frame's count finds the wait over.
-  Steps(1);
-  EXPECT_EQ(completed, 1);
-  EXPECT_FALSE(bar);
+  for (const char* answer : {"interstitialAdShowed", "interstitialAdFailedToShow"}) {
+    AdManager::IgnoreInterstitialTimer();
+    host_->Script("showInterstitial", engine::HostReply::Bool(true), {{"AdManager", answer, ""}});
+    const int before = completed;
+    const engine::Handle<UIProgress> bar = UIProgress::Show(8, UIProgress::Short, {0, 0}, [&] { ++completed; });
+    bar->SetInterstitial();
+    Pass(1);  // loaded, answered this frame; the bar joins the frame loop
+    Pass(1);  // shown: the frame loop stops under the advert
+    EXPECT_EQ(completed, before) << answer;
+    EXPECT_FLOAT_EQ(bar->elapsed_time, 2) << answer;
+    // The host reports the advert closed at the start of a frame; that frame's count finds the wait over.
+    Steps(1);
+    EXPECT_EQ(completed, before + 1) << answer;
+    EXPECT_FALSE(bar) << answer;
+  }
+  EXPECT_EQ(CallsOf("showInterstitial"), 2);
 
   // Not loaded before the bar is past half: nothing is shown and the bar runs its whole length.
   AdManager::IgnoreInterstitialTimer();
@@ -257,10 +260,10 @@ TEST_F(UIProgressTest, AWatchedOrFailedInterstitialEndsTheWaitAndOneNotReadyByHa
   EXPECT_FALSE(late->show_interstitial);
   AdManager::instance()->interstitialAdLoaded();
   Pass(1);
-  EXPECT_EQ(CallsOf("showInterstitial"), 1);
-  EXPECT_EQ(completed, 1);
-  Pass(2.5);
+  EXPECT_EQ(CallsOf("showInterstitial"), 2);
   EXPECT_EQ(completed, 2);
+  Pass(2.5);
+  EXPECT_EQ(completed, 3);
 }
 
 TEST_F(UIProgressTest, ATimerBarNeverShowsAnInterstitial) {
