@@ -25,6 +25,8 @@
 #include "savedata/lang.h"
 #include "savedata/region.h"
 #include "ui/ui_progress.h"
+#include "world/date_manager.h"
+#include "world/light_object.h"
 
 namespace game {
 
@@ -74,6 +76,14 @@ void RegisterGameComponents() {
   r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});
   // The bar finds its frame, fill, icon and sound source by their child names.
   r.Add<UIProgress>("UIProgress", {});
+  // The glow is the sprite renderer on the same object; `anim` names the object whose animator plays the idle clip.
+  r.Add<LightObject>("LightObject",
+                     {{"lightdown_alpha", FieldKind::Float},
+                      {"lightup_alpha", FieldKind::Float},
+                      {"disabled", FieldKind::Bool},
+                      {"anim", FieldKind::Object}},
+                     {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
+  r.Add<DateManager>("DateManager", {});
 }
 
 }  // namespace game
