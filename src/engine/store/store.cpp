@@ -23,9 +23,12 @@ constexpr int kSchemaVersion = 1;
 
 enum class Kind { Int = 0, Float = 1, Text = 2 };
 
+// One transaction, so that a first start killed half-way leaves either nothing or the whole schema.
 constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
     "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;";
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
 
 std::string Describe(sqlite3* db, int rc) {
   return fmt::format("{} ({})", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);
@@ -43,6 +46,9 @@ enum class ReadOutcome { Good, Damaged, Failed };
 struct ReadResult {
   ReadOutcome outcome = ReadOutcome::Good;
   std::string reason;
+  // A process killed mid-flush leaves a write-ahead log that only a writer may replay; a read-only look
+  // cannot, and says so with a read-only error.
+  bool needs_recovery = false;
 };
 
 class Statement {
@@ -72,12 +78,20 @@ using Entries = std::map<std::string, std::variant<int, float, std::string>, std
 
 // Reads a save without ever writing to it: opened read-only, so a file that turns out to be damaged or
 // foreign leaves this function byte for byte as it was.
+// Lets SQLite replay the committed part of a log left by a killed process. Only a file SQLite already opened as
+// its own database gets here, and recovery keeps exactly the transactions that were whole.
+void RecoverLog(const std::string& path) {
+  Connection c;
+  if (sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
+  sqlite3_exec(c.db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+}
+
 ReadResult ReadSave(const std::string& path, Entries& entries) {
   Connection c;
   int rc = sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr);
   auto fail = [&](int code, std::string what) {
     return ReadResult{IsDamage(code) ? ReadOutcome::Damaged : ReadOutcome::Failed,
-                      fmt::format("{}: {}", what, Describe(c.db, code))};
+                      fmt::format("{}: {}", what, Describe(c.db, code)), (code & 0xff) == SQLITE_READONLY};
   };
   if (rc != SQLITE_OK) return fail(rc, "cannot open");
   sqlite3_extended_result_codes(c.db, 1);
@@ -112,7 +126,9 @@ ReadResult ReadSave(const std::string& path, Entries& entries) {
   }
   // A database with nothing in it is what a first start killed half-way leaves: start afresh in it.
   if (version == 0 && tables == 0) return {};
-  if (version != kSchemaVersion || tables != 1 || !has_entries)
+  // Our own table without its number: a first start killed between the two before they were one transaction.
+  const bool unnumbered_own = version == 0 && tables == 1 && has_entries;
+  if ((version != kSchemaVersion && !unnumbered_own) || tables != 1 || !has_entries)
     return {ReadOutcome::Damaged, fmt::format("not a save of this game (version {}, {} tables)", version, tables)};
 
   Statement rows(c.db, "SELECT key, kind, value FROM entries", rc);
@@ -282,6 +298,11 @@ std::unique_ptr<Store> Store::Open(const std::string& folder, OpenReport& report
   ReadResult read;
   if (fs::exists(path, ec)) {
     read = ReadSave(path, entries);
+    if (read.needs_recovery) {
+      RecoverLog(path);
+      entries.clear();
+      read = ReadSave(path, entries);
+    }
   } else if (fs::exists(path + "-wal", ec)) {
     // A log without its database would be replayed into the new empty one; keep it, but out of the way.
     read = {ReadOutcome::Damaged, "a journal without its save"};
