@@ -6,6 +6,7 @@
 #include "actors/effect.h"
 #include "actors/effect_attack.h"
 #include "actors/effect_flying.h"
+#include "actors/effect_get_item.h"
 #include "actors/effect_object.h"
 #include "actors/scattered_item.h"
 #include "actors/selector.h"
@@ -80,6 +81,7 @@ void RegisterGameComponents() {
   EffectAttack::Register(r);
   EffectObject::Register(r);
   EffectFlying::Register(r);
+  EffectGetItem::Register(r);
   ScatteredItem::Register(r);
   Selector::Register(r);
   r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});

@@ -4,6 +4,7 @@
 
 #include "../content/game_runtime.h"
 #include "actors/effect.h"
+#include "actors/effect_get_item.h"
 #include "actors/effect_object.h"
 #include "actors/scattered_item.h"
 #include "actors/selector.h"
@@ -77,6 +78,48 @@ TEST_F(EffectsContentTest, ParticlesCallBackWhenTheyStopAndCursorAndBurstAreBoun
   engine::Handle<engine::Object> burst_obj(&burst->object());
   game_.Run(1);
   EXPECT_FALSE(burst_obj) << "without a receiver the burst ends with its clip";
+}
+
+TEST_F(EffectsContentTest, AGetItemPopupReplacesTheLastOneAndEveryCallbackRunsOnce) {
+  // The digit sets of the sprite registry come with the counters; the popup draws with the small ones.
+  auto& mini = SpriteAsset::instance()->ui_number[engine::Index(SpriteAsset::Number::Mini)].sprites;
+  mini.clear();
+  for (int d = 0; d < 10; ++d) mini.push_back(game_.runtime().assets().sprite("digit_count_" + std::to_string(d)));
+  std::vector<std::string> calls;
+  EffectGetItem* first =
+      EffectGetItem::Show(&manager_->object(), {0, 20}, ItemType::Wood, 0, 0, [&calls] { calls.push_back("first"); });
+  ASSERT_NE(first, nullptr);
+  engine::Handle<engine::Object> first_obj(&first->object());
+  EXPECT_FALSE(first->object().FindChild("level")->active_self()) << "no level, no plate";
+  game_.Run(0.5f);
+  EffectGetItem* second =
+      EffectGetItem::Show(&manager_->object(), {0, 20}, ItemType::Coin, 25, 7, [&calls] { calls.push_back("second"); });
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+  game_.Step();
+  EXPECT_FALSE(first_obj);
+  EXPECT_TRUE(second->object().FindChild("level")->active_self());
+  EXPECT_TRUE(second->object().FindChild("plate")->active_self()) << "a coin amount shows its plate";
+  const engine::Object* plate = second->object().FindChild("plate");
+  EXPECT_FALSE(plate->FindChild("d0")->active_self()) << "two digits leave the first cell empty";
+  EXPECT_EQ(plate->FindChild("d2")->GetComponent<engine::SpriteRenderer>()->sprite(), mini[5]);
+  // It stays a second and a half, then fades for a tenth of a second.
+  game_.Run(1.4f);
+  EXPECT_EQ(calls.size(), 1u);
+  game_.Run(0.5f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(EffectGetItem::instance);
+  game_.Run(2);
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(EffectGetItemTest, SwordPicturesAndCoinPoses) {
+  const std::vector<std::pair<int, int>> swords{{0, 0},  {40, 0}, {41, 1}, {55, 1}, {56, 2},
+                                                {85, 3}, {86, 4}, {98, 4}, {99, 5}};
+  for (const auto& [level, index] : swords) EXPECT_EQ(EffectGetItem::SwordIndex(level), index) << level;
+  const std::vector<std::pair<int, float>> coins{{1, 0.2f},  {9, 0.2f},   {10, 0.4f},
+                                                 {99, 0.4f}, {100, 0.6f}, {999, 0.6f}};
+  for (const auto& [coin, pose] : coins) EXPECT_FLOAT_EQ(EffectGetItem::CoinPose(coin), pose) << coin;
 }
 
 }  // namespace
