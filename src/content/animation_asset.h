@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/my_mono.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 
@@ -15,7 +16,7 @@ namespace game {
 /// The nine frames of the hero's sword stroke, one sequence per sword colour. The arrays are not in the order
 /// of the sword attributes: Green is the last, after Black and Shine. One lives per run, built from the template
 /// `AnimationAsset`.
-class AnimationAsset : public engine::Component {
+class AnimationAsset : public MyMono {
  public:
   using Sprites = std::vector<const engine::Sprite*>;
   static constexpr int kFrames = 9;

@@ -3,14 +3,18 @@
 #include <array>
 #include <vector>
 
-#include "content/text_data.h"
+#include <fmt/format.h>
+
+#include "core/data_holder.h"
+#include "core/utils.h"
 #include "engine/content.h"
 #include "engine/fields.h"
-#include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_mesh.h"
 #include "engine/text/utf8.h"
+#include "savedata/data.h"
+#include "savedata/setting.h"
 
 namespace game {
 namespace {
@@ -36,6 +40,12 @@ constexpr float kWorldUnitsPerSizeUnit = 705;
 
 // The line height of a face is the same for every text; a capital letter stands for all.
 constexpr std::string_view kLineSample = "A";
+
+// The player's language, from the settings of the saved state; without one the texts are laid out as Latin ones.
+Lang PlayerLang() {
+  const Data* data = DataHolder::Get();
+  return data && data->setting ? data->setting->lang : Lang::None;
+}
 
 bool IsJaZh(Lang lang) { return lang == Lang::Ja || lang == Lang::Zh_cn || lang == Lang::Zh_tw; }
 
@@ -93,7 +103,7 @@ void CustomText::Init() {
   if (text) return;
   SetOrderInLayer(order_in_layer);
   if (!text) {
-    engine::Logf(engine::LogLevel::Error, "{}: a CustomText needs a TextMesh on its object", object().Path());
+    Utils::Error(fmt::format("{}: a CustomText needs a TextMesh on its object", object().Path()));
     return;
   }
   if (mask) SetShader();
@@ -109,7 +119,7 @@ void CustomText::SetOrderInLayer(int oil) {
   if (sortingLayer.empty()) return;
   const int id = runtime().assets().SortingLayerId(sortingLayer);
   if (id < 0) {
-    engine::Logf(engine::LogLevel::Warning, "{}: no sorting layer '{}'", object().Path(), sortingLayer);
+    Utils::Warning(fmt::format("{}: no sorting layer '{}'", object().Path(), sortingLayer));
     return;
   }
   renderer->set_sorting_layer(id);
@@ -126,7 +136,7 @@ void CustomText::SetText(const std::string& str, int area_limit) {
 }
 
 void CustomText::SetFontType() {
-  font_resource_ = FontFor(TextData::CurrentLang());
+  font_resource_ = FontFor(PlayerLang());
   // The font's own material replaces the renderer's, the masking shader included.
   shader_.clear();
   text->set_face(engine::FontFace::Bold);
@@ -135,7 +145,7 @@ void CustomText::SetFontType() {
 std::string CustomText::FairCopy(const std::string& str, float area_size) {
   if (!(area_size > 0 || (valid_area && valid_width > 0))) return str;
   const float width = valid_width > 0 ? valid_width : area_size;
-  return IsJaZh(TextData::CurrentLang()) ? SetStr(*this, str, width) : SetStrSplit(*this, str, width);
+  return IsJaZh(PlayerLang()) ? SetStr(*this, str, width) : SetStrSplit(*this, str, width);
 }
 
 bool CustomText::TooWide(const std::string& candidate, float width) {
@@ -179,7 +189,7 @@ std::string CustomText::SetStrSplit(CustomText& text, const std::string& str, fl
       result += ' ';
     result += words[i + 1];
   }
-  if (joined == kMaxWords) engine::Log(engine::LogLevel::Warning, result);
+  if (joined == kMaxWords) Utils::Warning(result);
   TrimTrailingBreaks(result);
   text.text->set_text("");
   return result;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/my_mono.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 
@@ -16,7 +17,7 @@ namespace game {
 /// animation sets by kind (each a template whose Animator holds that enemy's clips). One lives per run, built
 /// from the template `PrefabAsset`, whose fields name the templates. The caller builds what it gets and takes
 /// its component from the copy; it never changes or destroys the template itself.
-class PrefabAsset : public engine::Component {
+class PrefabAsset : public MyMono {
  public:
   using Templates = std::vector<const engine::TemplateData*>;
   static constexpr int kEffects = 12;

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "content/player_settings.h"
+#include <fmt/format.h>
+
 #include "content/sound_unit.h"
+#include "core/data_holder.h"
+#include "core/utils.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content.h"
 #include "engine/fields.h"
-#include "engine/log.h"
 #include "engine/runtime.h"
+#include "savedata/data.h"
+#include "savedata/setting.h"
 
 namespace game {
 
@@ -46,7 +50,7 @@ const engine::SoundData* LoadClip(std::string_view prefix, std::string_view memb
   }
   if (!sound && !warned) {
     warned = true;
-    engine::Logf(engine::LogLevel::Warning, "sound clip '{}' is missing: it stays silent", name);
+    Utils::Warning(fmt::format("sound clip '{}' is missing: it stays silent", name));
   }
   return sound;
 }
@@ -54,7 +58,7 @@ const engine::SoundData* LoadClip(std::string_view prefix, std::string_view memb
 template <class E>
 bool InRange(E type) {
   if (engine::ToInt(type) >= 0 && type < E::Max) return true;
-  engine::Logf(engine::LogLevel::Error, "no sound of number {}", engine::ToInt(type));
+  Utils::Error(fmt::format("no sound of number {}", engine::ToInt(type)));
   return false;
 }
 
@@ -64,7 +68,9 @@ struct Sound::Shared {
   // The persistent root of the runtime this state belongs to; null once that runtime has gone.
   engine::Handle<engine::Object> run;
   engine::Handle<Sound> instance;
-  std::shared_ptr<PlayerSettings> data;
+  // The holder of the saved state bound at creation: the same saved state serves the whole run, and its settings
+  // record is read at each use, since a reload replaces it.
+  engine::Handle<DataHolder> data;
   std::array<const engine::SoundData*, kBgmCount> bgm{};
   std::array<const engine::SoundData*, kSeCount> se{};
   std::array<bool, kBgmCount> bgm_warned{};
@@ -89,43 +95,61 @@ Sound::Shared& Sound::shared() {
 
 void Sound::Register(engine::Registry& registry) { registry.Add<Sound>("Sound", {}); }
 
-void Sound::Init(std::shared_ptr<PlayerSettings> settings) {
+void Sound::Init() {
   Shared& s = shared();
   if (s.instance) return;
   engine::Runtime& runtime = *engine::Runtime::current();
   const engine::TemplateData* data = runtime.assets().templ(kTemplate);
   if (!data) {
-    engine::Logf(engine::LogLevel::Error, "template '{}' is missing: the game has no sound", kTemplate);
+    Utils::Error(fmt::format("template '{}' is missing: the game has no sound", kTemplate));
     return;
   }
   engine::Object* object = runtime.Instantiate(*data, nullptr);
   object->set_name(data->name);
   Sound* sound = object->GetComponent<Sound>();
   if (!sound) {
-    engine::Logf(engine::LogLevel::Error, "template '{}' has no sound player", kTemplate);
+    Utils::Error(fmt::format("template '{}' has no sound player", kTemplate));
     return;
   }
   s.instance = sound;
-  s.data = std::move(settings);
+  s.data = DataHolder::Instance();
 
   // The template's sources in tree order: the music source first, then the effects source.
   std::vector<engine::AudioSource*> sources;
   object->Walk([&](engine::Object& o) { o.GetComponents(sources); });
   if (sources.size() < sound->audio_source.size()) {
-    engine::Logf(engine::LogLevel::Error, "template '{}' needs two audio sources, music first", kTemplate);
+    Utils::Error(fmt::format("template '{}' needs two audio sources, music first", kTemplate));
     return;
   }
   for (std::size_t i = 0; i < sound->audio_source.size(); ++i) sound->audio_source[i] = sources[i];
-  const int bgm = s.data ? s.data->bgm() : 1;
-  const int se = s.data ? s.data->se() : 1;
-  sound->source(Type::Bgm)->set_volume(static_cast<float>(bgm) * BGMVol);
-  sound->source(Type::Se)->set_volume(static_cast<float>(se));
+  sound->source(Type::Bgm)->set_volume(static_cast<float>(StoredBgm()) * BGMVol);
+  sound->source(Type::Se)->set_volume(static_cast<float>(StoredSe()));
   sound->state = BgmState::Stop;
   sound->NotificatonInit();
   object->DontDestroyOnLoad();
 }
 
 Sound* Sound::instance() { return shared().instance.get(); }
+
+namespace {
+
+Data::Setting* StoredSettings(const engine::Handle<DataHolder>& holder) {
+  Data* data = holder ? holder->data.get() : nullptr;
+  return data ? data->setting.get() : nullptr;
+}
+
+}  // namespace
+
+// Without a loaded saved state both switches read as on, their stored default.
+int Sound::StoredBgm() {
+  const Data::Setting* setting = StoredSettings(shared().data);
+  return setting ? setting->bgm : Data::On;
+}
+
+int Sound::StoredSe() {
+  const Data::Setting* setting = StoredSettings(shared().data);
+  return setting ? setting->se : Data::On;
+}
 
 void Sound::Awake() { SetFrameCalls(true); }
 
@@ -141,8 +165,7 @@ void Sound::Update() {
     return;
   }
   music->Stop();
-  const Shared& s = shared();
-  music->set_volume(static_cast<float>(s.data ? s.data->bgm() : 1) * BGMVol);
+  music->set_volume(static_cast<float>(StoredBgm()) * BGMVol);
   state = BgmState::Stop;
 }
 
@@ -192,7 +215,7 @@ void Sound::PlaySe(SeType type) {
   if (!sound || s.se_play_count[i] != 0) return;
   const engine::SoundData* clip = GetSe(type);
   if (engine::AudioSource* effects = sound->source(Type::Se))
-    effects->PlayOneShot(clip, static_cast<float>(s.data ? s.data->se() : 1));
+    effects->PlayOneShot(clip, static_cast<float>(StoredSe()));
   ++s.se_play_count[i];
   sound->StartRoutine(CountDown(static_cast<int>(i), s.se_play_time[i]));
 }
@@ -255,8 +278,7 @@ void Sound::PlayOneShotBgm(BgmType type) {
   Sound* sound = instance();
   engine::AudioSource* effects = sound ? sound->source(Type::Se) : nullptr;
   if (!effects) return;
-  const Shared& s = shared();
-  effects->PlayOneShot(clip, static_cast<float>(s.data ? s.data->bgm() : 1));
+  effects->PlayOneShot(clip, static_cast<float>(StoredBgm()));
 }
 
 void Sound::StopBgm() {
@@ -284,16 +306,14 @@ void Sound::FadeOutBgm() { SetBgmState(BgmState::FadeOut); }
 
 void Sound::SetBgmSmall() {
   Sound* sound = instance();
-  const Shared& s = shared();
-  if (!sound || !sound->source(Type::Bgm) || (s.data && s.data->bgm() == 0)) return;
+  if (!sound || !sound->source(Type::Bgm) || StoredBgm() == 0) return;
   sound->source(Type::Bgm)->set_volume(kSmallVolume);
   sound->state = BgmState::Small;
 }
 
 void Sound::SetBgmNormal() {
   Sound* sound = instance();
-  const Shared& s = shared();
-  if (!sound || !sound->source(Type::Bgm) || (s.data && s.data->bgm() == 0)) return;
+  if (!sound || !sound->source(Type::Bgm) || StoredBgm() == 0) return;
   sound->source(Type::Bgm)->set_volume(BGMVol);
   sound->state = BgmState::Play;
 }
@@ -319,7 +339,7 @@ void Sound::SetBgm(int onoff, bool save) {
   if (!sound || !sound->source(Type::Bgm)) return;
   sound->source(Type::Bgm)->set_volume(static_cast<float>(onoff) * BGMVol);
   sound->NotificatonVolume();
-  if (save && shared().data) shared().data->SetBgm(onoff);
+  if (Data::Setting* setting = StoredSettings(shared().data); save && setting) setting->SetBgm(onoff);
 }
 
 void Sound::SetSe(int onoff, bool save) {
@@ -327,7 +347,7 @@ void Sound::SetSe(int onoff, bool save) {
   if (!sound || !sound->source(Type::Se)) return;
   sound->source(Type::Se)->set_volume(static_cast<float>(onoff));
   sound->NotificatonVolume();
-  if (save && shared().data) shared().data->SetSE(onoff);
+  if (Data::Setting* setting = StoredSettings(shared().data); save && setting) setting->SetSE(onoff);
 }
 
 void Sound::Pause() {
@@ -336,9 +356,8 @@ void Sound::Pause() {
 }
 
 void Sound::Resume() {
-  const Shared& s = shared();
-  SetBgm(s.data ? s.data->bgm() : 1, false);
-  SetSe(s.data ? s.data->se() : 1, false);
+  SetBgm(StoredBgm(), false);
+  SetSe(StoredSe(), false);
 }
 
 float Sound::GetBgmVolume() {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +22,7 @@ struct SoundData;
 
 namespace game {
 
-class PlayerSettings;
+class DataHolder;
 class SoundUnit;
 
 /// The one sound player of the run: a music source and an effects source on the object made from the template
@@ -51,8 +50,9 @@ class Sound : public engine::Component {
 
   static void Register(engine::Registry& registry);
 
-  /// Creates the player once per run; later calls return at once. `settings` gives the stored switches.
-  static void Init(std::shared_ptr<PlayerSettings> settings);
+  /// Creates the player once per run; later calls return at once. The stored switches are those of the saved
+  /// state the holder keeps; without one both read as on.
+  static void Init();
   /// The live player, null before Init.
   static Sound* instance();
 
@@ -133,6 +133,9 @@ class Sound : public engine::Component {
   static engine::Routine CountDown(int index, float seconds);
   static engine::Routine PlaySeSequence(float time, std::vector<SeType> types);
   static engine::Routine Watch(engine::Handle<SoundUnit> unit, std::function<void()> callback);
+  // The stored music and effects switches.
+  static int StoredBgm();
+  static int StoredSe();
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "content/sound_unit.h"
 
+#include "core/manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content.h"
 #include "engine/fields.h"
-#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 
@@ -43,21 +43,17 @@ void SoundUnit::Configure(const engine::Fields& fields) {
   timer_max = fields.GetFloat("timer_max", timer_max);
 }
 
-SoundUnit* SoundUnit::Create(engine::Object* parent) {
-  engine::Runtime& runtime = *engine::Runtime::current();
-  const engine::TemplateData* data = runtime.assets().templ(kTemplate);
-  if (!data) {
-    engine::Logf(engine::LogLevel::Error, "template '{}' is missing", kTemplate);
-    return nullptr;
-  }
-  engine::Object* object = runtime.Instantiate(*data, parent);
+SoundUnit* SoundUnit::Create() {
+  Manager* manager = Manager::Instance();
+  engine::Object* object = Utils::Load(kTemplate, manager ? &manager->object() : nullptr);
+  if (!object) return nullptr;
   SoundUnit* unit = object->GetComponent<SoundUnit>();
-  if (!unit) engine::Logf(engine::LogLevel::Error, "template '{}' has no sound unit", kTemplate);
+  if (!unit) Utils::Error("The template sound_unit has no sound unit");
   return unit;
 }
 
 SoundUnit* SoundUnit::Use(engine::Object* t, std::string name, Sound::SeType type, bool auto_play, Mode mode) {
-  SoundUnit* unit = Create(t);
+  SoundUnit* unit = Create();
   if (!unit) return nullptr;
   engine::Object& object = unit->object();
   object.SetParent(t);
@@ -219,10 +215,10 @@ void SoundUnit::SetSpatialBlend(float value) {
   if (audiosource) audiosource->set_spatial_blend(value);
 }
 
-void SoundUnit::SetDistance(float min, float max) {
+void SoundUnit::SetDistance(const Utils::MinMax& minmax) {
   if (!audiosource) return;
-  audiosource->set_max_distance(max);
-  audiosource->set_min_distance(min);
+  audiosource->set_max_distance(static_cast<float>(minmax.max));
+  audiosource->set_min_distance(static_cast<float>(minmax.min));
 }
 
 // ---- Timer --------------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "content/sound.h"
 #include "content/sound_unit_mode.h"
+#include "core/utils.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 
@@ -23,12 +24,13 @@ class SoundUnit : public engine::Component {
  public:
   class Behaviour;
   using Mode = SoundUnitMode;
-  static constexpr std::string_view kTemplate = "sound_unit";
+  static constexpr std::string_view kTemplate = "Prefab/sound_unit";
 
   static void Register(engine::Registry& registry);
 
-  /// Makes a unit from the template "sound_unit" under `parent` (null: the top of the scene).
-  static SoundUnit* Create(engine::Object* parent);
+  /// Makes a unit from the template "sound_unit" under the scene manager's object (the top of the scene while
+  /// there is no manager).
+  static SoundUnit* Create();
   /// A unit under `t`, named `name`, holding the effect's clip, set up and active.
   static SoundUnit* Use(engine::Object* t, std::string name, Sound::SeType type, bool auto_play, Mode mode);
   /// Destroys a live unit's object; nothing for one that has gone.
@@ -59,7 +61,8 @@ class SoundUnit : public engine::Component {
   void NotifyFieldClose();
   void SetClip(Sound::SeType type);
   void SetSpatialBlend(float value);
-  void SetDistance(float min, float max);
+  /// The source's distances: `minmax.min` near, `minmax.max` far.
+  void SetDistance(const Utils::MinMax& minmax);
 
   void NotificationInit();
   void VolumeChange(float bgm_vol, float se_vol);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/sprite_number.h"
+#include "core/my_mono.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "savedata/item_type.h"
@@ -23,7 +24,7 @@ namespace game {
 /// lives per run, built from the template `SpriteAsset`, whose fields name the sprites in index order. Getters
 /// check the index and throw std::out_of_range outside the list; only the item icons take None and give no
 /// sprite.
-class SpriteAsset : public engine::Component {
+class SpriteAsset : public MyMono {
  public:
   using Number = SpriteNumber;
   using Sprites = std::vector<const engine::Sprite*>;

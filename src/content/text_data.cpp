@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "content/text_source.h"
+#include "core/data_holder.h"
 #include "engine/enum.h"
+#include "savedata/setting.h"
 
 namespace game {
 namespace {
@@ -16,7 +18,7 @@ constexpr std::size_t kLangs = TextSource::kLangs;
 using Text = std::array<std::string, kLangs>;
 using SharedText = std::shared_ptr<const Text>;
 
-const Lang* bound_lang = nullptr;
+const Data::Setting* bound_setting = nullptr;
 
 const std::string& EmptyText() {
   static const std::string empty;
@@ -155,14 +157,20 @@ const TextData::Tables& TextData::tables() {
   return built;
 }
 
-void TextData::Init(const Lang& lang) {
+void TextData::Init() {
+  const Data* data = DataHolder::Get();
+  if (!data || !data->setting) throw std::logic_error("the texts were bound before the saved state was loaded");
+  Init(*data->setting);
+}
+
+void TextData::Init(const Data::Setting& setting) {
   tables();
-  bound_lang = &lang;
+  bound_setting = &setting;
 }
 
 Lang TextData::CurrentLang() {
-  if (!bound_lang) throw std::logic_error("a text was asked for before a language was bound");
-  return *bound_lang;
+  if (!bound_setting) throw std::logic_error("a text was asked for before a language was bound");
+  return bound_setting->lang;
 }
 
 float TextData::GetLineSpace() { return tables().LineSpace.at(LangIndex(CurrentLang())); }

@@ -4,6 +4,7 @@
 
 #include "labo/labo_floor.h"
 #include "labo/ui_alchemy_type.h"
+#include "savedata/data.h"
 #include "savedata/item_type.h"
 #include "savedata/lang.h"
 #include "savedata/ring_effect.h"
@@ -20,12 +21,13 @@ namespace game {
 /// does not have, or a key without a row, is the empty text.
 class TextData {
  public:
-  /// Binds the language the getters read: the `lang` of the settings record of the saved state loaded now.
+  /// Binds the settings record of the saved state loaded now (the holder's), whose `lang` the getters read.
   /// Called at every scene start after the saved state was loaded, since a reload makes a new record. The
   /// first call also builds the table.
-  static void Init(const Lang& lang);
-  /// The bound language must outlive the binding: a temporary would not.
-  static void Init(const Lang&& lang) = delete;
+  static void Init();
+  /// Binds the given record, which must outlive the binding.
+  static void Init(const Data::Setting& setting);
+  static void Init(const Data::Setting&& setting) = delete;
 
   static float GetLineSpace();
   static const std::string& GetLang(Lang lang);

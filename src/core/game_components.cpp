@@ -31,6 +31,8 @@
 #include "savedata/area.h"
 #include "savedata/lang.h"
 #include "savedata/region.h"
+#include "world/date_manager.h"
+#include "world/light_object.h"
 
 namespace game {
 
@@ -85,6 +87,14 @@ void RegisterGameComponents() {
   ScatteredItem::Register(r);
   Selector::Register(r);
   r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});
+  // The glow is the sprite renderer on the same object; `anim` names the object whose animator plays the idle clip.
+  r.Add<LightObject>("LightObject",
+                     {{"lightdown_alpha", FieldKind::Float},
+                      {"lightup_alpha", FieldKind::Float},
+                      {"disabled", FieldKind::Bool},
+                      {"anim", FieldKind::Object}},
+                     {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
+  r.Add<DateManager>("DateManager", {});
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "content/animation_asset.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
+#include "content/sound.h"
 #include "content/sprite_asset.h"
 #include "content/text_data.h"
 #include "core/cipher_settings.h"
@@ -14,6 +15,7 @@
 #include "engine/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "platform/web_mediator.h"
 #include "savedata/character_data.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
@@ -59,11 +61,13 @@ void Loading::Awake() {
   InitCipher(runtime().assets());
   data = DataHolder::Init();
   if (!data) return;
+  WebMediator::Install(DataHolder::Instance()->no_ads);
   Layer::Init();
   SpriteAsset::Init();
   PrefabAsset::Init();
   AnimationAsset::Init();
-  TextData::Init(data->setting->lang);
+  TextData::Init();
+  Sound::Init();
   if (auto* title = Utils::GetComponent<engine::SpriteRenderer>(&object(), kTitle))
     title->set_sprite(SpriteAsset::GetTitle(data->setting->lang));
   SetScene();

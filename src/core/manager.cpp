@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/sound.h"
 #include "core/sorted_manager.h"
 #include "core/updater.h"
 #include "core/utils.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr std::string_view kDuplicate = "Add updates duplicate. ";
 // A camera shaken by a boss's blow swings three times.
 constexpr int kBlowShakes = 3;
+// The music comes back a while after an earthquake, once its rumble has died down.
+constexpr float kQuakeMusicPause = 2.0f;
 
 template <class T>
 auto FindHandle(std::vector<engine::Handle<T>>& list, const T* target) {
@@ -178,13 +181,16 @@ engine::Vec2 Manager::ConvWorldPos(engine::Vec2 pos) {
   return m->object().WorldMatrix().Apply(pos);
 }
 
-void Manager::ShakeCamera(std::function<void()> callback, int count, bool /*bgm_unpause*/) {
+void Manager::ShakeCamera(std::function<void()> callback, int count, bool bgm_unpause) {
   Manager* m = instance.get();
   if (!m) return;
-  engine::Camera* camera = MainCamera(m->runtime());
-  if (!camera) return;
-  engine::Object& view = camera->object();
-  m->StartRoutine(Utils::Shake(&view, view.local_position().x, count, std::move(callback)));
+  Sound::PauseBgm();
+  Sound::PlaySe(Sound::SeType::Earthsound_0);
+  if (engine::Camera* camera = MainCamera(m->runtime())) {
+    engine::Object& view = camera->object();
+    m->StartRoutine(Utils::Shake(&view, view.local_position().x, count, std::move(callback)));
+  }
+  if (bgm_unpause) m->StartRoutine(Utils::Delay(kQuakeMusicPause, [] { Sound::UnPauseBgm(); }));
 }
 
 void Manager::ShakeCamera(engine::Camera* camera) {

@@ -57,6 +57,10 @@ class Manager : public MyMono {
 
   void Init();
   void Post();
+  /// The end of the opening: play begins.
+  void Run();
+  /// The area's music and ambient loop, by the saved current area.
+  void SetBGM();
   void SetScene();
   void CheckTimeIncorrect();
   void Adjust();

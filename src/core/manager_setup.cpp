@@ -3,6 +3,7 @@
 #include "content/animation_asset.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
+#include "content/sound.h"
 #include "content/sprite_asset.h"
 #include "content/text_data.h"
 #include "core/cipher_settings.h"
@@ -13,9 +14,12 @@
 #include "engine/animator.h"
 #include "engine/content.h"
 #include "engine/runtime.h"
-#include "savedata/aes.h"
+#include "platform/ad_manager.h"
+#include "platform/game_center_manager.h"
+#include "platform/web_mediator.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
+#include "savedata/event_data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
@@ -38,22 +42,60 @@ void Manager::Init() {
   data = DataHolder::Init();
   if (!data) return;
   Data::DeterSaved(false);
+  WebMediator::Install(DataHolder::Instance()->no_ads);
+  GameCenterManager::Init();
+  GPGS::Init();
   Layer::Init();
   SpriteAsset::Init();
   PrefabAsset::Init();
   AnimationAsset::Init();
-  // The texts follow the settings record loaded now: a reload makes a new one.
-  TextData::Init(data->setting->lang);
+  TextData::Init();
+  Sound::Init();
+  AdManager::Init(data);
   sorted_m = SortedManager::Init(this);
+  SetBGM();
+  // The area's music waits for the end of the opening.
+  Sound::PauseBgm();
 }
 
 void Manager::Post() {
   running = true;
   initialization = true;
+  GameCenterManager::Post(0);
   if (!data) return;
   SetScene();
   CheckTimeIncorrect();
   Adjust();
+}
+
+void Manager::Run() {
+  if (!data) return;
+  // The base camp stays silent until its first encounter has happened.
+  const bool camp_silent =
+      data->property->area == Area::BaseCamp_0 && !data->events->IsOccured(EventsTrigger::BasecampFirstMob);
+  if (!camp_silent) Sound::UnPauseBgm();
+}
+
+void Manager::SetBGM() {
+  switch (data->property->area) {
+    case Area::Island:
+      Sound::PlayLoopSe(Sound::SeType::Ripples_0);
+      Sound::PlayBgm(Sound::BgmType::Field_0, true, true);
+      break;
+    case Area::UnderGround:
+      Sound::StopLoopSe(Sound::Type::Se);
+      Sound::PlayBgm(Sound::BgmType::Underground_0, true, true);
+      break;
+    case Area::BaseCamp_0:
+      Sound::StopLoopSe(Sound::Type::Se);
+      Sound::PlayBgm(Sound::BgmType::Basecamp_0, true, true);
+      break;
+    case Area::Dangeon_0:
+      Sound::StopLoopSe(Sound::Type::Se);
+      Sound::PlayBgm(Sound::BgmType::Dungeon_1, true, true);
+      break;
+    default: break;
+  }
 }
 
 void Manager::SetScene() {
@@ -80,6 +122,7 @@ void Manager::Adjust() {
       !data->dangeondata->IsGimmickAchievement(DangeonGimmick::Section6)) {
     data->dangeondata->SetGimmickAchievement(DangeonGimmick::Section6);
     data->Save();
+    GameCenterManager::SendAchievement(AchievementType::Clear_Section6, false);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -66,7 +67,12 @@ int Utils::Digit(int num) {
 int Utils::PassedTime(int64_t start_time) { return PassedTime(NowTicks(), start_time); }
 
 int Utils::PassedTime(int64_t cur_time, int64_t start_time) {
-  return static_cast<int>((cur_time - start_time) / engine::Clock::kTicksPerSecond);
+  // Stored ticks can be anything a damaged save holds: the difference and the seconds saturate.
+  int64_t difference = 0;
+  if (__builtin_sub_overflow(cur_time, start_time, &difference))
+    difference = cur_time < start_time ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  return static_cast<int>(std::clamp<int64_t>(difference / engine::Clock::kTicksPerSecond,
+                                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool Utils::IsPassedTime(int64_t time, int expire) {

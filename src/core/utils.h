@@ -53,7 +53,8 @@ class Utils {
   static int Digit(int num);
 
   // ---- Clock (local-clock ticks, 100 ns) -----------------------------------------------------------------------
-  /// Whole seconds since `start_time`, cut toward zero; negative for a start in the future.
+  /// Whole seconds since `start_time`, cut toward zero; negative for a start in the future. The result is held
+  /// inside the range of a 32-bit integer.
   static int PassedTime(int64_t start_time);
   static int PassedTime(int64_t cur_time, int64_t start_time);
   /// False for an `expire` of -1 (never expires).

@@ -1,7 +1,10 @@
 #include "platform/ad_manager.h"
 
-#include "content/player_settings.h"
+#include <fmt/format.h>
+
 #include "content/sound.h"
+#include "core/manager.h"
+#include "core/utils.h"
 #include "engine/clock.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
@@ -9,6 +12,8 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "platform/web_mediator.h"
+#include "savedata/data.h"
+#include "savedata/setting.h"
 
 namespace game {
 
@@ -35,12 +40,12 @@ void AdManager::VideoRwd::SetCallback(Action completed_cb, Action failed_cb) {
 
 void AdManager::Register(engine::Registry& registry) { registry.Add<AdManager>("AdManager", {}); }
 
-AdManager* AdManager::Init(std::shared_ptr<PlayerSettings> data) {
+AdManager* AdManager::Init(Data* data) {
   AdManager* manager = g_instance.get();
   if (!manager) {
     engine::Object* object = engine::Object::Create(std::string(kObjectName));
     manager = object->AddComponent<AdManager>();
-    manager->data_ = std::move(data);
+    manager->data = data;
     g_instance = manager;
     object->DontDestroyOnLoad();
   }
@@ -79,6 +84,7 @@ bool AdManager::ShowInterstitial(Action callback) {
     if (ad.state == State::NONE) LoadInterstitial();
     return false;
   }
+  Manager::Pause();
   ad.callback = std::move(callback);
   ad.state = State::PLAYING;
   ad.timed_out = false;
@@ -104,6 +110,7 @@ void AdManager::interstitialAdShowed() {
   interstitial.state = State::NONE;
   if (interstitial.callback) interstitial.callback();
   interstitial.SetTimer(Now());
+  Manager::Resume();
 }
 
 void AdManager::interstitialAdFailedToShow() {
@@ -111,6 +118,7 @@ void AdManager::interstitialAdFailedToShow() {
   engine::Log(engine::LogLevel::Info, "interstitialAdFailedToShow");
   interstitial.state = State::NONE;
   if (interstitial.callback) interstitial.callback();
+  Manager::Resume();
 }
 
 // ---- Rewarded video -----------------------------------------------------------------------------------------------
@@ -139,6 +147,7 @@ bool AdManager::loadVideo() {
 void AdManager::PlayVideo(Action completed_cb, Action failed_cb) {
   AdManager* manager = instance();
   if (!manager) return;
+  Manager::Pause();
   Sound::Pause();
   manager->load_video.SetState(State::PLAYING);
   manager->load_video.timed_out = false;
@@ -161,7 +170,8 @@ void AdManager::videoAdPlayed() {
   Sound::Resume();
   load_video.SetState(State::NONE);
   if (load_video.play_video_completed_cb) load_video.play_video_completed_cb();
-  if (data_) data_->PlayedVideo();
+  if (data) data->setting->PlayedVideo();
+  Manager::Resume();
 }
 
 void AdManager::videoAdFailedToPlay() {
@@ -169,9 +179,10 @@ void AdManager::videoAdFailedToPlay() {
   Sound::Resume();
   load_video.SetState(State::NONE);
   if (load_video.play_video_failed_cb) load_video.play_video_failed_cb();
+  Manager::Resume();
 }
 
-void AdManager::changedConsentState() { engine::Log(engine::LogLevel::Info, "AdManager: changedConsentState"); }
+void AdManager::changedConsentState() { Utils::Log("AdManager: changedConsentState"); }
 
 // ---- Answers ------------------------------------------------------------------------------------------------------
 
@@ -191,7 +202,7 @@ bool AdManager::TakeShowAnswer(bool video) {
   bool& timed_out = video ? load_video.timed_out : interstitial.timed_out;
   if (timed_out) {
     timed_out = false;
-    engine::Log(engine::LogLevel::Warning, "an advert answered after its time-out: the answer is dropped");
+    Utils::Warning("an advert answered after its time-out: the answer is dropped");
     return false;
   }
   StopRoutine(video ? video_timeout_ : interstitial_timeout_);
@@ -202,8 +213,8 @@ engine::Routine AdManager::ShowTimeout(engine::Handle<AdManager> manager, bool v
   co_await engine::WaitSeconds{kShowTimeout};
   AdManager* self = manager.get();
   if (!self) co_return;
-  engine::Logf(engine::LogLevel::Warning, "the host never answered the {} show: it counts as failed",
-               video ? "video" : "interstitial");
+  Utils::Warning(
+      fmt::format("the host never answered the {} show: it counts as failed", video ? "video" : "interstitial"));
   // Forget this routine's own handle first, so that the failure handler does not stop it under its feet.
   (video ? self->video_timeout_ : self->interstitial_timeout_).reset();
   if (video) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string_view>
 
 #include "engine/object.h"
@@ -15,7 +14,7 @@ class Registry;
 
 namespace game {
 
-class PlayerSettings;
+class Data;
 
 /// Decides when a full-screen advert may be shown and follows the interstitial and the rewarded video through
 /// their states. It lives on the object "AdManager", which receives the host's answers as messages.
@@ -62,8 +61,8 @@ class AdManager : public engine::Component {
   static void Register(engine::Registry& registry);
 
   /// Creates the scheduler once per run and sets the first interstitial time when it is unset.
-  /// `data` counts the videos watched.
-  static AdManager* Init(std::shared_ptr<PlayerSettings> data);
+  /// `data`, the saved state, counts the videos watched.
+  static AdManager* Init(Data* data);
   static AdManager* instance();
 
   static State GetInterstitialState();
@@ -93,6 +92,7 @@ class AdManager : public engine::Component {
 
   Interstitial interstitial;
   VideoRwd load_video;
+  Data* data = nullptr;
 
  private:
   uint64_t Now() const;
@@ -100,7 +100,6 @@ class AdManager : public engine::Component {
   // True when this show answer still counts; clears a time-out that came first.
   bool TakeShowAnswer(bool video);
 
-  std::shared_ptr<PlayerSettings> data_;
   engine::RoutineHandle interstitial_timeout_;
   engine::RoutineHandle video_timeout_;
 };

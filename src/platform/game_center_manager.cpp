@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "core/utils.h"
 #include "engine/content.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
@@ -41,7 +44,7 @@ template <class T>
 T* MakeKept(std::string_view name) {
   engine::Object* object = InstantiateKept(name);
   T* component = object ? object->GetComponent<T>() : nullptr;
-  if (object && !component) engine::Logf(engine::LogLevel::Error, "template '{}' lacks its component", name);
+  if (object && !component) Utils::Error(fmt::format("template '{}' lacks its component", name));
   return component;
 }
 
@@ -61,6 +64,8 @@ GameCenterManager* GameCenterManager::Init() {
 }
 
 GameCenterManager* GameCenterManager::instance() { return g_manager.get(); }
+
+void GameCenterManager::Post(float /*time*/) {}
 
 const std::string& GameCenterManager::AchivementCode(AchievementType type) {
   static const std::string kNone;
@@ -93,7 +98,7 @@ void GameCenterManager::ProcessAuthentication(std::string_view status) {
 
 void GameCenterManager::SendAchievement(AchievementType type, bool /*force*/) {
   if (!Reportable(type)) {
-    engine::Logf(engine::LogLevel::Warning, "achievement {} is not reported", engine::ToInt(type));
+    Utils::Warning(fmt::format("achievement {} is not reported", engine::ToInt(type)));
     return;
   }
   if (GameCenterManager* manager = instance()) manager->SendAchivementforAndroid(type);
@@ -101,7 +106,7 @@ void GameCenterManager::SendAchievement(AchievementType type, bool /*force*/) {
 
 void GameCenterManager::SendAchivementforAndroid(AchievementType type) {
   if (!Reportable(type)) return;
-  engine::Logf(engine::LogLevel::Info, "Achivement!!!! :{}", engine::NameOf(type));
+  Utils::Log(fmt::format("Achivement!!!! :{}", engine::NameOf(type)));
   WebMediator::SendAchievementsforAndroid(type);
 }
 

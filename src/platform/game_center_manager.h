@@ -35,6 +35,9 @@ class GameCenterManager : public engine::Component {
   static void ManualLoginGooglePlayGames();
   /// Reports one achievement; `force` changes nothing. Test and values outside the kinds are never sent.
   static void SendAchievement(AchievementType type, bool force);
+  /// Places the games service's access point after `time` seconds at a scene start. The desktop's games service
+  /// shows no access point, so there is nothing to place.
+  static void Post(float time);
   /// The games-service code of a kind, from the settings file; Test has the empty code.
   static const std::string& AchivementCode(AchievementType type);
 

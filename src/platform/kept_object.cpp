@@ -1,7 +1,9 @@
 #include "platform/kept_object.h"
 
+#include <fmt/format.h>
+
+#include "core/utils.h"
 #include "engine/content.h"
-#include "engine/log.h"
 #include "engine/runtime.h"
 
 namespace game {
@@ -10,7 +12,7 @@ engine::Object* InstantiateKept(std::string_view template_name) {
   engine::Runtime& runtime = *engine::Runtime::current();
   const engine::TemplateData* data = runtime.assets().templ(template_name);
   if (!data) {
-    engine::Logf(engine::LogLevel::Error, "template '{}' is missing", template_name);
+    Utils::Error(fmt::format("template '{}' is missing", template_name));
     return nullptr;
   }
   engine::Object* object = runtime.Instantiate(*data, nullptr);

@@ -1,9 +1,11 @@
 #include "platform/web_mediator.h"
 
+#include <fmt/format.h>
+
+#include "core/utils.h"
 #include "engine/content.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
-#include "engine/log.h"
 #include "engine/runtime.h"
 #include "platform/app_version.h"
 #include "platform/game_center_manager.h"
@@ -21,7 +23,7 @@ std::string SettingOf(const engine::Assets& assets, std::string_view name) {
   return value ? *value : std::string();
 }
 
-void Note(std::string_view line) { engine::Log(engine::LogLevel::Info, line); }
+void Note(std::string_view line) { Utils::Log(line); }
 
 }  // namespace
 
@@ -47,7 +49,7 @@ void WebMediator::Install(bool no_native) {
   engine::Object* object = InstantiateKept(WebMediatorPath);
   WebMediator* bridge = object ? object->GetComponent<WebMediator>() : nullptr;
   if (!bridge) {
-    engine::Logf(engine::LogLevel::Error, "template '{}' has no bridge: the host is never reached", WebMediatorPath);
+    Utils::Error(fmt::format("template '{}' has no bridge: the host is never reached", WebMediatorPath));
     return;
   }
   bridge->setting = NativeSetting::FromSettings(bridge->runtime().assets());
@@ -71,7 +73,7 @@ engine::HostReply WebMediator::Call(std::string_view method, const std::vector<s
 
 void WebMediator::CallWithAnswer(std::string_view method, std::string_view failure) {
   if (!Call(method).missing()) return;
-  engine::Logf(engine::LogLevel::Warning, "the host has no method '{}': answering {}", method, failure);
+  Utils::Warning(fmt::format("the host has no method '{}': answering {}", method, failure));
   const WebMediator* bridge = instance();
   engine::Runtime* runtime = engine::Runtime::current();
   if (bridge && runtime) runtime->PostMessage(bridge->setting.object_name, std::string(failure), "");
@@ -81,7 +83,7 @@ void WebMediator::CallPlain(std::string_view method, const std::vector<std::stri
   // Without a host at all there is nobody to tell: the call does nothing.
   const engine::Runtime* runtime = engine::Runtime::current();
   if (!runtime || !runtime->has_host()) return;
-  if (Call(method, args).missing()) engine::Logf(engine::LogLevel::Warning, "the host has no method '{}'", method);
+  if (Call(method, args).missing()) Utils::Warning(fmt::format("the host has no method '{}'", method));
 }
 
 void WebMediator::AnswerLater(std::string method) {
@@ -99,7 +101,7 @@ void WebMediator::Deliver(const std::string& receiver, const std::string& method
   engine::Runtime* runtime = engine::Runtime::current();
   engine::Object* target = runtime ? runtime->FindObject(receiver) : nullptr;
   if (!target) {
-    engine::Logf(engine::LogLevel::Warning, "answer '{}' has no receiver '{}': dropped", method, receiver);
+    Utils::Warning(fmt::format("answer '{}' has no receiver '{}': dropped", method, receiver));
     return;
   }
   target->SendMessage(method, "");

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "core/utils.h"
 #include "engine/cipher.h"
-#include "engine/log.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ bool IsUtf8(std::string_view text) {
 
 bool AES::Init(std::string_view iv_text, std::string_view key_text) {
   if (iv_text.size() != kTextLength || !IsAscii(iv_text) || key_text.empty() || !IsAscii(key_text)) {
-    engine::Log(engine::LogLevel::Error, "The cipher settings must be texts of printable ASCII, the vector 16 long.");
+    Utils::Error("The cipher settings must be texts of printable ASCII, the vector 16 long.");
     return false;
   }
   if (va_.empty()) va_ = EncUTF8(iv_text);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
+#include <fmt/format.h>
+
+#include "core/utils.h"
 #include "savedata/saturate.h"
 
 namespace game {
@@ -21,7 +23,7 @@ void Data::AlchemyData::Init() {
     const bool idle = loaded.type == ItemType::None && loaded.rest_value == Ignore && loaded.start_time == Ignore;
     const bool brewing = GetIndexAlchemyList(loaded.type) != Ignore && loaded.rest_value >= 1 && loaded.start_time >= 0;
     if (!idle && !brewing) {
-      engine::Logf(engine::LogLevel::Warning, "Saved alchemy machine {} is neither idle nor brewing; it is idle.", id);
+      Utils::Warning(fmt::format("Saved alchemy machine {} is neither idle nor brewing; it is idle.", id));
       loaded = Machine();
     }
     machine[id] = loaded;

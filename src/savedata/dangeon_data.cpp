@@ -1,6 +1,8 @@
 #include "savedata/dangeon_data.h"
 
-#include "engine/log.h"
+#include <fmt/format.h>
+
+#include "core/utils.h"
 #include "savedata/saturate.h"
 
 namespace game {
@@ -10,7 +12,7 @@ namespace {
 // A timer is stopped (-1) or holds an instant; anything below that is stopped.
 int64_t TimerInRange(std::string_view what, int64_t ticks) {
   if (ticks >= Data::Ignore) return ticks;
-  engine::Logf(engine::LogLevel::Warning, "Saved {} {} is no instant; it is stopped.", what, ticks);
+  Utils::Warning(fmt::format("Saved {} {} is no instant; it is stopped.", what, ticks));
   return Data::Ignore;
 }
 
@@ -102,7 +104,7 @@ void Data::DangeonData::SetMobTimerIgnore() {
 }
 
 int Data::DangeonData::GetMobRemainingTime() const {
-  return SaturatingAdd(TIMER_MOB_MAX, -static_cast<int64_t>(PassedSeconds(NowTicks(), mob_timer)));
+  return SaturatingAdd(TIMER_MOB_MAX, -static_cast<int64_t>(Utils::PassedTime(NowTicks(), mob_timer)));
 }
 
 void Data::DangeonData::SetCoinTimer() {

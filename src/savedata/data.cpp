@@ -1,7 +1,9 @@
 #include "savedata/data.h"
 
+#include <fmt/format.h>
+
+#include "core/utils.h"
 #include "engine/clock.h"
-#include "engine/log.h"
 #include "engine/store/store.h"
 #include "savedata/alchemy_data.h"
 #include "savedata/character_data.h"
@@ -133,19 +135,18 @@ void Data::Save() {
 
 void Data::DeleteAll() {
   if (engine::Store* store = services().store) store->DeleteAll();
-  engine::Log(engine::LogLevel::Info, "data deleted all");
+  Utils::Log("data deleted all");
 }
 
 int Data::Clamp(std::string_view what, int value, int lo, int hi) {
   const int kept = std::clamp(value, lo, hi);
-  if (kept != value)
-    engine::Logf(engine::LogLevel::Warning, "Saved {} {} is out of range; {} is used.", what, value, kept);
+  if (kept != value) Utils::Warning(fmt::format("Saved {} {} is out of range; {} is used.", what, value, kept));
   return kept;
 }
 
 int Data::InRangeOr(std::string_view what, int value, int lo, int hi, int fallback) {
   if (value >= lo && value <= hi) return value;
-  engine::Logf(engine::LogLevel::Warning, "Saved {} {} is out of range; {} is used.", what, value, fallback);
+  Utils::Warning(fmt::format("Saved {} {} is out of range; {} is used.", what, value, fallback));
   return fallback;
 }
 

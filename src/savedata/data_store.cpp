@@ -2,7 +2,9 @@
 #include <charconv>
 #include <sstream>
 
-#include "engine/log.h"
+#include <fmt/format.h>
+
+#include "core/utils.h"
 #include "engine/store/store.h"
 #include "savedata/aes.h"
 #include "savedata/data.h"
@@ -24,14 +26,14 @@ std::string StoreKey(Prefix prefix, const std::string& key_text) {
 bool Usable(Prefix prefix) {
   if (!StoreOrNull()) return false;
   if (Data::IsEncrypt(prefix) && !AES::ready()) {
-    engine::Log(engine::LogLevel::Error, "The saved state was used before the cipher was set up.");
+    Utils::Error("The saved state was used before the cipher was set up.");
     return false;
   }
   return true;
 }
 
 void WarnUnreadable(const std::string& key_text, std::string_view why) {
-  engine::Logf(engine::LogLevel::Warning, "Saved entry {} {}; the default is used.", key_text, why);
+  Utils::Warning(fmt::format("Saved entry {} {}; the default is used.", key_text, why));
 }
 
 // The stored text of an enciphered entry, deciphered. Missing entries give false with `missing` set; entries that

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/log.h"
+#include <fmt/format.h>
+
+#include "core/utils.h"
 #include "savedata/saturate.h"
 
 namespace game {
@@ -48,7 +50,7 @@ void Data::PolishData::Init() {
   if (timer < Ignore) timer = Ignore;
   // An equipped slot that is closed or empty is none: it gives no bonus.
   if (eq_id != Ignore && (eq_id < 0 || eq_id >= stock_open || !rings[eq_id] || rings[eq_id]->empty())) {
-    engine::Logf(engine::LogLevel::Warning, "Saved RING_EQUIPMENT_ID {} holds no ring; none is equipped.", eq_id);
+    Utils::Warning(fmt::format("Saved RING_EQUIPMENT_ID {} holds no ring; none is equipped.", eq_id));
     eq_id = Ignore;
   }
 }

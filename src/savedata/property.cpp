@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/utils.h"
 #include "engine/clock.h"
-#include "engine/log.h"
 #include "savedata/saturate.h"
 
 namespace game {
@@ -199,8 +199,7 @@ void Data::Property::InitSpanningDays() {
     spanning_days = ticks;
     return;
   }
-  if (text && *text != kNeverSet)
-    engine::Logf(engine::LogLevel::Warning, "Saved SPANNING_DAYS is no date; it counts as never set.");
+  if (text && *text != kNeverSet) Utils::Warning("Saved SPANNING_DAYS is no date; it counts as never set.");
   SetSpanningDays();
 }
 
@@ -214,7 +213,7 @@ void Data::Property::ResetStartTime() { start_time = NowTicks(); }
 void Data::Property::SetStartTime() { start_time = NowTicks(); }
 
 void Data::Property::SetTotalTime() {
-  total_time = SaturatingAdd(total_time, PassedSeconds(NowTicks(), start_time));
+  total_time = SaturatingAdd(total_time, Utils::PassedTime(NowTicks(), start_time));
   if (total_time > SecondsPerHour) {
     SetHourTime(total_time / SecondsPerHour);
     total_time %= SecondsPerHour;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/utils.h"
 #include "platform/achievement_type.h"
 #include "savedata/data.h"
 #include "savedata/obfuscation_int.h"
@@ -21,12 +22,6 @@ class Data::Property {
   /// Enemies 0 to this count as defeated once the first boss is beaten.
   static constexpr int FirstBossEnemies = 9;
   static constexpr int SecondsPerHour = 3600;
-
-  /// Current (`min`) and maximum (`max`) heart points.
-  struct MinMax {
-    int min = InitHeart;
-    int max = InitHeart;
-  };
 
   Property();
   void Init();
@@ -83,7 +78,8 @@ class Data::Property {
 
   int opening = On;
   ObfuscationInt coin;
-  MinMax heart;
+  /// Current (`min`) and maximum (`max`) heart points.
+  Utils::MinMax heart{InitHeart, InitHeart};
   int down_state = On;
   Area area = Area::Island;
   Region region = Region::Field;

@@ -2,7 +2,9 @@
 
 #include <array>
 
-#include "engine/log.h"
+#include <fmt/format.h>
+
+#include "core/utils.h"
 
 namespace game {
 
@@ -34,8 +36,8 @@ PropsState PropsData::LoadState(PropsType type, PropsCategory category, int id) 
 void PropsData::Init(StatePtr& p, PropsType type, PropsCategory category, int id) {
   p = std::make_shared<State>(State{LoadState(type, category, id)});
   if (!StateMap.emplace(PKey(type, category, id), p).second)
-    engine::Logf(engine::LogLevel::Error, "World object {} {} {} has two state cells.", engine::NameOf(type),
-                 engine::NameOf(category), id);
+    Utils::Error(
+        fmt::format("World object {} {} {} has two state cells.", engine::NameOf(type), engine::NameOf(category), id));
 }
 
 void PropsData::Init(std::vector<StatePtr>& p, PropsType type, PropsCategory category, int max) {
@@ -48,13 +50,13 @@ void PropsData::Init(TimerPtr& p, PropsType type, PropsCategory category, int id
       GetLong(Prefix::PROPS_TIME, Ignore,
               {engine::ToInt(area), engine::ToInt(region), engine::ToInt(type), engine::ToInt(category), id});
   if (time < kHeldBack) {
-    engine::Logf(engine::LogLevel::Warning, "Saved regrowth time {} is no instant; the object is available.", time);
+    Utils::Warning(fmt::format("Saved regrowth time {} is no instant; the object is available.", time));
     time = Ignore;
   }
   p = std::make_shared<Timer>(Timer{time});
   if (!TimerMap.emplace(PKey(type, category, id), p).second)
-    engine::Logf(engine::LogLevel::Error, "World object {} {} {} has two timers.", engine::NameOf(type),
-                 engine::NameOf(category), id);
+    Utils::Error(
+        fmt::format("World object {} {} {} has two timers.", engine::NameOf(type), engine::NameOf(category), id));
 }
 
 void PropsData::Init(std::vector<TimerPtr>& p, PropsType type, PropsCategory category, int max) {
@@ -74,8 +76,7 @@ const PropsData::StatePtr& PropsData::GetState(PropsType type, PropsCategory cat
 PropsData::TimerPtr PropsData::GetTimer(PropsType type, PropsCategory category, int id) const {
   const auto found = TimerMap.find(PKey(type, category, id));
   if (found != TimerMap.end()) return found->second;
-  engine::Logf(engine::LogLevel::Error, "World object {} {} {} has no timer.", engine::NameOf(type),
-               engine::NameOf(category), id);
+  Utils::Error(fmt::format("World object {} {} {} has no timer.", engine::NameOf(type), engine::NameOf(category), id));
   return nullptr;
 }
 

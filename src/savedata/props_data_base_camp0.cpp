@@ -1,7 +1,7 @@
 #include "savedata/props_data_base_camp0.h"
 
+#include "core/utils.h"
 #include "engine/clock.h"
-#include "engine/log.h"
 #include "savedata/default_exist.h"
 #include "savedata/saturate.h"
 
@@ -80,8 +80,7 @@ void BaseCamp::InitDrinkTime() {
     return;
   }
   // An unreadable time counts as never set.
-  if (text && *text != kNeverSet)
-    engine::Log(engine::LogLevel::Warning, "Saved DRINK_ADS_TIME is no date; it counts as never set.");
+  if (text && *text != kNeverSet) Utils::Warning("Saved DRINK_ADS_TIME is no date; it counts as never set.");
   SetDrinkTime();
 }
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "engine/log.h"
+#include <fmt/format.h>
+
+#include "core/utils.h"
 #include "savedata/saturate.h"
 
 namespace game {
@@ -25,7 +27,7 @@ void Data::Setting::InitLang() {
     return;
   }
   // A language the game does not have is treated as none stored: the device decides again.
-  if (stored != Ignore) engine::Logf(engine::LogLevel::Warning, "Saved LANG {} is no language; detecting.", stored);
+  if (stored != Ignore) Utils::Warning(fmt::format("Saved LANG {} is no language; detecting.", stored));
   SetLang(DetectLang(services().language, services().culture));
 }
 

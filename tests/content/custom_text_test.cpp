@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/custom_text.h"
-#include "content/text_data.h"
+#include "core/data_holder.h"
 #include "engine/clock.h"
 #include "engine/content.h"
 #include "engine/log.h"
@@ -13,6 +13,8 @@
 #include "engine/runtime.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_mesh.h"
+#include "savedata/data.h"
+#include "savedata/setting.h"
 
 namespace game {
 namespace {
@@ -36,7 +38,12 @@ class CustomTextTest : public ::testing::Test {
     services.assets = &assets_;
     services.fonts = &fonts_;
     runtime_ = std::make_unique<engine::Runtime>(std::move(services));
-    TextData::Init(lang_);
+    // The component reads the language from the saved state's settings, as the holder keeps them.
+    holder_ = engine::Object::Create("DataHolder")->AddComponent<DataHolder>();
+    DataHolder::instance = holder_;
+    holder_->data = std::make_unique<Data>(Data::Services{});
+    holder_->data->setting = std::make_unique<Data::Setting>();
+    SetLang(Lang::En);
     engine::SetLogHook([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Warning) warnings_.emplace_back(line);
     });
@@ -64,7 +71,8 @@ class CustomTextTest : public ::testing::Test {
   engine::Fonts fonts_;
   engine::Assets assets_;
   std::unique_ptr<engine::Runtime> runtime_;
-  Lang lang_ = Lang::En;
+  void SetLang(Lang lang) { holder_->data->setting->lang = lang; }
+  DataHolder* holder_ = nullptr;
   engine::TextMesh* mesh_ = nullptr;
   std::vector<std::string> warnings_;
 };
@@ -106,7 +114,7 @@ TEST_F(CustomTextTest, WrapsOnlyWithAWidthAndValidWidthWins) {
 
 TEST_F(CustomTextTest, OneWordTextsStayWholeInEveryScriptButJapaneseAndChinese) {
   for (Lang lang : {Lang::En, Lang::Th}) {
-    lang_ = lang;
+    SetLang(lang);
     const std::string word = lang == Lang::En ? "Unbreakablewordthatgoesonandon" : "ภาษาไทยไม่มีช่องว่างระหว่างคำ";
     CustomText* text = Make(true, 20);
     text->SetText(word, -1);
@@ -115,7 +123,7 @@ TEST_F(CustomTextTest, OneWordTextsStayWholeInEveryScriptButJapaneseAndChinese) 
 }
 
 TEST_F(CustomTextTest, JapaneseBreaksBeforeTheFirstCharacterThatOverflows) {
-  lang_ = Lang::Ja;
+  SetLang(Lang::Ja);
   CustomText* text = Make(true, 0);
   const float five = Width("あいうえお");
   ASSERT_GT(five, 0);
@@ -172,7 +180,7 @@ TEST_F(CustomTextTest, WordWrappingPutsTheCharacterSizeBack) {
   EXPECT_FLOAT_EQ(mesh_->character_size(), 20);
   text->SetText("one two", -1);
   EXPECT_FLOAT_EQ(mesh_->character_size(), kSize);
-  lang_ = Lang::Zh_cn;
+  SetLang(Lang::Zh_cn);
   text->SetCharacterSize(20);
   text->SetText("一二 三", -1);
   EXPECT_FLOAT_EQ(mesh_->character_size(), 20);
@@ -192,7 +200,7 @@ TEST_F(CustomTextTest, EachLanguageIsSetInAFontThatHasItsLetters) {
                         Case{Lang::Pl, "Język polski łódź", CustomText::kDefaultFont, ""},
                         Case{Lang::Ko, "한글", CustomText::kDefaultFont, "NotoSansCJK-Bold.ttc"}}) {
     SCOPED_TRACE(c.text);
-    lang_ = c.lang;
+    SetLang(c.lang);
     CustomText* text = Make();
     mesh_->set_face(engine::FontFace::Regular);
     text->SetText(c.text, -1);

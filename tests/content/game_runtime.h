@@ -1,8 +1,10 @@
 #pragma once
 
-// A runtime over the baked content pack, with silent sound and a hand-moved clock, for the game's tests.
+// A runtime over the baked content pack, with silent sound, a hand-moved clock and an empty save in a fresh
+// folder, for the game's tests.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,36 +12,19 @@
 #include <utility>
 #include <vector>
 
-#include "content/player_settings.h"
+#include "../savedata/save_fixture.h"
+#include "core/data_holder.h"
 #include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/content.h"
 #include "engine/host.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/store/store.h"
+#include "savedata/aes.h"
+#include "savedata/data.h"
 
 namespace game::testing {
-
-/// Saved settings in memory: counts what is stored.
-class MemorySettings final : public PlayerSettings {
- public:
-  int bgm() const override { return bgm_; }
-  int se() const override { return se_; }
-  void SetBgm(int onoff) override {
-    bgm_ = onoff;
-    ++writes;
-  }
-  void SetSE(int onoff) override {
-    se_ = onoff;
-    ++writes;
-  }
-  void PlayedVideo() override { ++videos; }
-
-  int bgm_ = 1;
-  int se_ = 1;
-  int writes = 0;
-  int videos = 0;
-};
 
 /// The baked pack, read once for all tests.
 inline const engine::Assets& Pack() {
@@ -74,6 +59,12 @@ class GameRuntime {
   /// `assets` defaults to the pack; `host` may be null (no host at all).
   explicit GameRuntime(std::unique_ptr<engine::Host> host, const engine::Assets* assets = nullptr,
                        engine::Locale locale = {}, uint64_t seed = 7) {
+    // The process keeps the first cipher texts it is given: the same test texts as every other test.
+    AES::Init(test::kIv, test::kKey);
+    char pattern[] = "/tmp/game_runtime_XXXXXX";
+    folder_ = mkdtemp(pattern);
+    engine::OpenReport report;
+    store_ = engine::Store::Open(folder_, report);
     audio_ = engine::Audio::Open(std::filesystem::path(SALTWAKE_PACK).parent_path().string(),
                                  engine::Audio::Backend::Silent);
     auto clock = std::make_unique<engine::ManualClock>(engine::TicksFromDate(2026, 12, 28, 12));
@@ -85,13 +76,23 @@ class GameRuntime {
     services.host = std::move(host);
     services.assets = const_cast<engine::Assets*>(assets ? assets : &Pack());
     services.audio = audio_.get();
+    services.store = store_.get();
     runtime_ = std::make_unique<engine::Runtime>(std::move(services));
   }
-  ~GameRuntime() { runtime_.reset(); }
+  ~GameRuntime() {
+    runtime_.reset();
+    store_.reset();
+    std::filesystem::remove_all(folder_);
+  }
 
   engine::Runtime& runtime() { return *runtime_; }
   engine::Audio& audio() { return *audio_; }
   engine::ManualClock& clock() { return *clock_; }
+  engine::Store& store() { return *store_; }
+  /// The saved state of the holder, made and loaded on first use as a scene start does.
+  Data& Saved() { return *DataHolder::Init(); }
+  /// A plain stored entry as the store holds it now; -1 when it has none.
+  int StoredInt(Data::Prefix prefix) const { return store_->GetInt(Data::GetKey(prefix, {}), -1); }
   void Step(int steps = 1) {
     for (int i = 0; i < steps; ++i) runtime_->Step();
   }
@@ -100,6 +101,8 @@ class GameRuntime {
   int Playing() const { return static_cast<int>(audio_->PlayingVolumes().size()); }
 
  private:
+  std::string folder_;
+  std::unique_ptr<engine::Store> store_;
   std::unique_ptr<engine::Audio> audio_;
   engine::ManualClock* clock_ = nullptr;
   std::unique_ptr<engine::Runtime> runtime_;

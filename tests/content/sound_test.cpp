@@ -12,12 +12,13 @@
 #include "engine/enum.h"
 #include "engine/host.h"
 #include "game_runtime.h"
+#include "savedata/data.h"
+#include "savedata/setting.h"
 
 namespace game {
 namespace {
 
 using testing::GameRuntime;
-using testing::MemorySettings;
 
 class SoundTest : public ::testing::Test {
  protected:
@@ -31,8 +32,8 @@ class SoundTest : public ::testing::Test {
     return *game_;
   }
   void Start() {
-    game();
-    Sound::Init(settings_);
+    game().Saved();
+    Sound::Init();
     ASSERT_NE(Sound::instance(), nullptr);
   }
   engine::AudioSource& music() { return *Sound::instance()->audio_source[0]; }
@@ -46,13 +47,12 @@ class SoundTest : public ::testing::Test {
   }
 
   std::optional<GameRuntime> game_;
-  std::shared_ptr<MemorySettings> settings_ = std::make_shared<MemorySettings>();
 };
 
 TEST_F(SoundTest, PlayerIsMadeOnceFromItsTemplateAndOutlivesSceneLoads) {
   Start();
   Sound* first = Sound::instance();
-  Sound::Init(settings_);
+  Sound::Init();
   EXPECT_EQ(Sound::instance(), first);
   EXPECT_EQ(first->object().name(), "Sound");
   EXPECT_FLOAT_EQ(Sound::GetBgmVolume(), 0.5f);
@@ -66,7 +66,7 @@ TEST_F(SoundTest, PlayerIsMadeOnceFromItsTemplateAndOutlivesSceneLoads) {
 }
 
 TEST_F(SoundTest, StartsAtTheStoredSwitches) {
-  settings_->bgm_ = 0;
+  game().Saved().setting->SetBgm(0);
   Start();
   EXPECT_FLOAT_EQ(Sound::GetBgmVolume(), 0.0f);
   EXPECT_FLOAT_EQ(Sound::GetSeVolume(), 1.0f);
@@ -95,7 +95,7 @@ TEST_F(SoundTest, AnEffectPlaysOnceWithinItsLengthWhileOthersOverlap) {
 }
 
 TEST_F(SoundTest, EffectsAreCountedWhileTheirSwitchIsOff) {
-  settings_->se_ = 0;
+  game().Saved().setting->SetSE(0);
   Start();
   Sound::PlaySe(SeType::Coin_0);
   EXPECT_EQ(Sound::SePlayCount(SeType::Coin_0), 1);
@@ -123,7 +123,7 @@ TEST_F(SoundTest, AMissingClipWarnsOnceAndStaysSilent) {
   sparse.AddSound(*testing::Pack().sound("se_click_0"));
   Boot(&sparse);
   testing::LogLines log;
-  Sound::Init(settings_);
+  Sound::Init();
   Sound::PlaySe(SeType::Cancel_0);
   game().Step(2);
   Sound::PlaySe(SeType::Cancel_0);
@@ -168,19 +168,21 @@ TEST_F(SoundTest, VolumeChangesReachEveryListenerAndOnlySavedOnesAreStored) {
   EXPECT_TRUE(Sound::SetVolumeChangeEvent([&](float b, float s) { heard.push_back({b, s}); }, token));
 
   Sound::SetBgm(0, true);
-  EXPECT_EQ(settings_->bgm_, 0);
+  EXPECT_EQ(game().StoredInt(Data::Prefix::BGM), 0);
   Sound::SetBgm(1, true);
+  EXPECT_EQ(game().StoredInt(Data::Prefix::BGM), 1);
   EXPECT_FLOAT_EQ(Sound::GetBgmVolume(), 0.5f);
   Sound::SetSe(0, true);
+  EXPECT_EQ(game().StoredInt(Data::Prefix::SE), 0);
   Sound::SetSe(1, true);
-  EXPECT_EQ(settings_->writes, 4);
 
   Sound::Pause();
   EXPECT_FLOAT_EQ(Sound::GetBgmVolume(), 0.0f);
   EXPECT_FLOAT_EQ(Sound::GetSeVolume(), 0.0f);
+  EXPECT_EQ(game().StoredInt(Data::Prefix::BGM), 1) << "pausing never touches the stored switches";
+  EXPECT_EQ(game().StoredInt(Data::Prefix::SE), 1);
   Sound::Resume();
-  EXPECT_EQ(settings_->writes, 4) << "pausing never touches the stored switches";
-  EXPECT_EQ(settings_->bgm_, 1);
+  EXPECT_EQ(game().Saved().setting->bgm, 1);
 
   const std::vector<std::pair<float, float>> expected = {{0, 1}, {0.5f, 1}, {0.5f, 0}, {0.5f, 1},
                                                          {0, 1}, {0, 0},    {0.5f, 0}, {0.5f, 1}};
@@ -224,7 +226,7 @@ TEST_F(SoundTest, InitListenersRunOnceAtCreation) {
   Sound::VolumeChangeEvent::Token token;
   EXPECT_FALSE(Sound::SetVolumeChangeEvent([](float, float) {}, token));
   Start();
-  Sound::Init(settings_);
+  Sound::Init();
   EXPECT_EQ(calls, 1);
   Sound::SetNotificationInitEvent([&] { ++calls; });
   EXPECT_EQ(calls, 1) << "a listener added after creation is never called";
@@ -239,7 +241,7 @@ TEST_F(SoundTest, ANewRunStartsWithNothingLeftOver) {
   Boot();
   EXPECT_EQ(Sound::instance(), nullptr);
   EXPECT_EQ(Sound::SePlayCount(SeType::Click_0), 0);
-  Sound::Init(settings_);
+  Sound::Init();
   Sound::SetBgm(0, false);
   EXPECT_EQ(calls, 0);
   Sound::PlaySe(SeType::Click_0);

@@ -5,17 +5,20 @@
 #include <memory>
 #include <vector>
 
+#include "core/manager.h"
+#include "core/utils.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content.h"
 #include "engine/host.h"
 #include "engine/object.h"
 #include "game_runtime.h"
+#include "savedata/data.h"
+#include "savedata/setting.h"
 
 namespace game {
 namespace {
 
 using testing::GameRuntime;
-using testing::MemorySettings;
 
 class SoundUnitTest : public ::testing::Test {
  protected:
@@ -40,11 +43,10 @@ class SoundUnitTest : public ::testing::Test {
   }
 
   GameRuntime game_;
-  std::shared_ptr<MemorySettings> settings_ = std::make_shared<MemorySettings>();
 };
 
 TEST_F(SoundUnitTest, AnAutoStartingLoopStartsAtSetUpAndRepeats) {
-  Sound::Init(settings_);
+  Sound::Init();
   SoundUnit* unit = Unit(SoundUnit::Mode::Loop);
   game_.Step();
   ASSERT_TRUE(unit->running);
@@ -62,15 +64,15 @@ TEST_F(SoundUnitTest, AUnitMadeBeforeThePlayerWaitsForItAndDropsEarlyRequests) {
   unit->PlaySe(SeType::Coin_0);
   EXPECT_EQ(game_.Playing(), 0);
 
-  settings_->se_ = 0;
-  Sound::Init(settings_);
+  game_.Saved().setting->SetSE(0);
+  Sound::Init();
   EXPECT_TRUE(unit->running);
   EXPECT_TRUE(unit->IsPlay()) << "the auto start happens when the player appears";
   EXPECT_FLOAT_EQ(unit->audiosource->volume(), 0.0f);
 }
 
 TEST_F(SoundUnitTest, OnlyAMusicUnitFollowsTheMusicVolume) {
-  Sound::Init(settings_);
+  Sound::Init();
   struct Case {
     Sound::Type type;
     float volume;
@@ -88,7 +90,7 @@ TEST_F(SoundUnitTest, OnlyAMusicUnitFollowsTheMusicVolume) {
 }
 
 TEST_F(SoundUnitTest, ATimerUnitPlaysEveryIntervalFromItsLastPlay) {
-  Sound::Init(settings_);
+  Sound::Init();
   SoundUnit* unit = Unit(SoundUnit::Mode::Timer);
   unit->timer = 3;
   const std::vector<int> starts = StartsOver(*unit, 10);
@@ -100,7 +102,7 @@ TEST_F(SoundUnitTest, ATimerUnitPlaysEveryIntervalFromItsLastPlay) {
 }
 
 TEST_F(SoundUnitTest, ARandomUnitDrawsAFreshPauseBeforeEachPlay) {
-  Sound::Init(settings_);
+  Sound::Init();
   SoundUnit* unit = Unit(SoundUnit::Mode::Random);
   unit->timer = 2;
   unit->timer_max = 5;
@@ -118,7 +120,7 @@ TEST_F(SoundUnitTest, ARandomUnitDrawsAFreshPauseBeforeEachPlay) {
 }
 
 TEST_F(SoundUnitTest, ItsOwnEffectsOverlapWithoutTheOneCopyRule) {
-  Sound::Init(settings_);
+  Sound::Init();
   SoundUnit* unit = Unit(SoundUnit::Mode::OneShot, Sound::Type::Se, false);
   game_.Step();
   unit->PlaySe(SeType::Complete_0);
@@ -136,7 +138,7 @@ TEST_F(SoundUnitTest, ADestroyedUnitTakesItsListenersWithIt) {
   game_.Step();
   EXPECT_EQ(Sound::ListenerCount(), before);
 
-  Sound::Init(settings_);
+  Sound::Init();
   SoundUnit* unit = Unit(SoundUnit::Mode::Loop);
   game_.Step();
   EXPECT_EQ(Sound::ListenerCount(), before + 1);
@@ -149,7 +151,7 @@ TEST_F(SoundUnitTest, ADestroyedUnitTakesItsListenersWithIt) {
 }
 
 TEST_F(SoundUnitTest, UseMakesANamedUnitUnderItsOwner) {
-  Sound::Init(settings_);
+  Sound::Init();
   engine::Object* bar = engine::Object::Create("Bar");
   SoundUnit* unit = SoundUnit::Use(bar, "doing", SeType::Doing_0, false, SoundUnit::Mode::OneShot);
   ASSERT_NE(unit, nullptr);
@@ -158,6 +160,26 @@ TEST_F(SoundUnitTest, UseMakesANamedUnitUnderItsOwner) {
   unit->Play(SeType::Doing_0, true);
   EXPECT_TRUE(unit->IsPlay());
   EXPECT_TRUE(unit->audiosource->loop());
+}
+
+TEST_F(SoundUnitTest, UnitsAreMadeUnderTheScenesManager) {
+  SoundUnit* loose = SoundUnit::Create();
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(loose->object().parent(), nullptr) << "without a manager a unit stands at the top of the scene";
+
+  // A manager that is not set up yet: only its object counts here.
+  engine::Object* scene_manager = engine::Object::Create("Manager");
+  scene_manager->SetActive(false);
+  Manager::SetInstance(scene_manager->AddComponent<Manager>());
+  SoundUnit* placed = SoundUnit::Create();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->object().parent(), scene_manager);
+  EXPECT_EQ(placed->object().name(), "sound_unit");
+
+  placed->Init();
+  placed->SetDistance(Utils::MinMax(3, 40));
+  EXPECT_FLOAT_EQ(placed->audiosource->min_distance(), 3.0f);
+  EXPECT_FLOAT_EQ(placed->audiosource->max_distance(), 40.0f);
 }
 
 }  // namespace

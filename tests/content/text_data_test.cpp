@@ -9,6 +9,7 @@
 #include "content/text_data.h"
 #include "engine/enum.h"
 #include "engine/text/fonts.h"
+#include "savedata/setting.h"
 
 namespace game {
 namespace {
@@ -110,8 +111,11 @@ bool ShouldBeEmpty(const std::string& name, Lang lang) {
 
 class TextDataTest : public ::testing::Test {
  protected:
-  TextDataTest() { TextData::Init(lang_); }
-  Lang lang_ = Lang::En;
+  TextDataTest() {
+    setting_.lang = Lang::En;
+    TextData::Init(setting_);
+  }
+  Data::Setting setting_;
 };
 
 // Every text exists in every language that should have it, and the game's fonts can draw every character of it.
@@ -121,7 +125,7 @@ TEST_F(TextDataTest, EveryTextIsWrittenInEveryLanguageAndDrawable) {
   ASSERT_TRUE(fonts.Check(error)) << error;
   const std::vector<Entry> texts = AllTexts();
   for (Lang lang : engine::EnumValues<Lang>()) {
-    lang_ = lang;
+    setting_.lang = lang;
     const std::string language(engine::NameOf(lang));
     for (const Entry& entry : texts) {
       const std::string& text = entry.get(lang);
@@ -144,7 +148,7 @@ TEST_F(TextDataTest, EntriesTheGameReliesOn) {
   EXPECT_EQ(TextData::GetGameOver(),
             "You blacked out. \nYou will lose half of your coins \nand start again from your base..");
   for (Lang lang : engine::EnumValues<Lang>()) {
-    lang_ = lang;
+    setting_.lang = lang;
     SCOPED_TRACE(std::string(engine::NameOf(lang)));
     const bool own_sell_word = lang == Lang::Ja || lang == Lang::Zh_cn || lang == Lang::Zh_tw || lang == Lang::Ko;
     EXPECT_EQ(TextData::GetSellText() == "SELL", !own_sell_word);
@@ -169,7 +173,7 @@ TEST_F(TextDataTest, EntriesTheGameReliesOn) {
 TEST_F(TextDataTest, GettersFollowTheBoundLanguageAndTheEndingsTheirArgument) {
   EXPECT_EQ(TextData::GetLang(Lang::Ja), "日本語");
   EXPECT_EQ(TextData::GetItem(ItemType::Sword), "Sword");
-  lang_ = Lang::Ja;  // as the settings record changes its language: no second Init
+  setting_.lang = Lang::Ja;  // as the settings record changes its language: no second Init
   EXPECT_EQ(TextData::GetItem(ItemType::Sword), "剣");
   EXPECT_EQ(TextData::GetSerifText(UISerifTextType::DoctorScream),
             TextData::GetSerifText(UISerifTextType::DoctorScream));
@@ -177,11 +181,12 @@ TEST_F(TextDataTest, GettersFollowTheBoundLanguageAndTheEndingsTheirArgument) {
   EXPECT_EQ(TextData::GetEnding(Lang::Ja).find("Thus"), std::string::npos);
 
   // A second record (the saved state reloaded) takes over at its Init.
-  Lang reloaded = Lang::De;
+  Data::Setting reloaded;
+  reloaded.lang = Lang::De;
   TextData::Init(reloaded);
   EXPECT_EQ(TextData::CurrentLang(), Lang::De);
   EXPECT_EQ(TextData::GetSerifText(UISerifTextType::MobBattleWinComplete), "Erstaunlich!");
-  TextData::Init(lang_);
+  TextData::Init(setting_);
 }
 
 TEST_F(TextDataTest, KeysWithoutATextGiveTheEmptyTextAndKeysOutsideTheTableThrow) {
@@ -191,7 +196,7 @@ TEST_F(TextDataTest, KeysWithoutATextGiveTheEmptyTextAndKeysOutsideTheTableThrow
   EXPECT_THROW(TextData::GetBattleRankText(3), std::out_of_range);
   EXPECT_THROW(TextData::GetUIItemLabelText(-1), std::out_of_range);
   EXPECT_THROW(TextData::GetItem(ItemType::None), std::out_of_range);
-  lang_ = Lang::None;
+  setting_.lang = Lang::None;
   EXPECT_THROW(TextData::GetOpening(), std::out_of_range);
 }
 

@@ -2,11 +2,19 @@
 
 #include <string>
 
+#include "content/animation_asset.h"
+#include "content/prefab_asset.h"
+#include "content/sound.h"
+#include "content/sprite_asset.h"
+#include "content/text_data.h"
 #include "core/data_holder.h"
 #include "core/loading.h"
 #include "engine/content.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame_fixture.h"
+#include "platform/ad_manager.h"
+#include "platform/game_center_manager.h"
+#include "platform/web_mediator.h"
 #include "savedata/character_data.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
@@ -107,6 +115,26 @@ TEST_F(BootTest, TheTitleIsTheJapaneseOneOnlyForJapanese) {
     boot->AddComponent<Loading>();
     EXPECT_EQ(shown->sprite(), assets_.sprite(title)) << engine::NameOf(lang);
   }
+}
+
+TEST_F(BootTest, TheBootObjectBringsUpTheBridgeTextsAndSoundButNoGamesService) {
+  assets_ = engine::Assets();
+  assets_.SetSettings(Settings());
+  AddContent(assets_, {{"no_ads", {"true"}, "test"}});
+  Boot();
+  store_->SetInt(Data::GetKey(Data::Prefix::LANG, {}), engine::ToInt(Lang::Ko));
+  const Loading* boot = StartBootScene();
+  ASSERT_NE(boot->data, nullptr);
+  EXPECT_EQ(Loading::instance.get(), boot);
+  ASSERT_TRUE(WebMediator::IsThereInstance());
+  EXPECT_TRUE(WebMediator::no_native()) << "the holder's no_ads switch reaches the bridge";
+  EXPECT_NE(Sound::instance(), nullptr);
+  EXPECT_TRUE(SpriteAsset::instance() && PrefabAsset::instance() && AnimationAsset::instance());
+  EXPECT_EQ(TextData::CurrentLang(), Lang::Ko);
+  EXPECT_EQ(GameCenterManager::instance(), nullptr) << "the games service starts with the first area scene";
+  EXPECT_EQ(GPGS::instance(), nullptr);
+  EXPECT_EQ(AdManager::instance(), nullptr);
+  EXPECT_FALSE(Sound::IsPlayBgm()) << "the boot scene plays no music";
 }
 
 TEST_F(BootTest, ALoadWithoutDelayWaitsOneFrame) {

@@ -67,6 +67,18 @@ class FrameTest : public ::testing::Test {
       assets.AddTemplate(std::move(data));
     };
     add("DataHolder", std::move(holder_fields));
+    for (const char* service : {"WebMediator", "GameCenterManager", "GPGS"}) add(service, {});
+    // The sound player: the music source first, then the effects source, which repeats its own clip.
+    engine::TemplateData sound;
+    sound.name = sound.root.name = "Sound";
+    sound.root.components.push_back({"Sound", {}});
+    for (const char* name : {"Bgm", "Se"}) {
+      engine::NodeData source;
+      source.name = name;
+      source.components.push_back({"AudioSource", engine::Fields{{{"loop", {"true"}, "test"}}, nullptr}});
+      sound.root.children.push_back(std::move(source));
+    }
+    assets.AddTemplate(std::move(sound));
     add("SpriteAsset", {{"title", {"title_0", "title_1"}, "test"}});
     add("PrefabAsset", {});
     add("AnimationAsset", {});

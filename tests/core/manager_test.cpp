@@ -131,9 +131,19 @@ TEST_F(ManagerTest, ABaseCampStartWithSevenBooksOpensTheSixthSectionOnce) {
   data->item->AddItem(Data::ItemData::Type::AlchemyBook, 7);
   MakeManager(Manager::Area::Island);
   EXPECT_FALSE(data->dangeondata->IsGimmickAchievement(DangeonGimmick::Section6));
+  const auto reports = [this] {
+    int n = 0;
+    for (const Line& line : lines_) n += line.text.starts_with("Achivement!!!! :Clear_Section6 t:");
+    return n;
+  };
+  EXPECT_EQ(reports(), 0);
   Boot();
   MakeManager(Manager::Area::BaseCamp_0);
   EXPECT_TRUE(DataHolder::Get()->dangeondata->IsGimmickAchievement(DangeonGimmick::Section6));
+  EXPECT_EQ(reports(), 1) << "the repair reports its achievement";
+  Boot();
+  MakeManager(Manager::Area::BaseCamp_0);
+  EXPECT_EQ(reports(), 1) << "a repaired save is left alone";
 }
 
 TEST_F(ManagerTest, LocalPositionsAreRoundedToHundredths) {

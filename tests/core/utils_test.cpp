@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "engine/animator.h"
@@ -88,6 +89,13 @@ TEST_F(UtilsTest, ElapsedSecondsCutTowardZeroAndMinusOneNeverExpires) {
   EXPECT_TRUE(Utils::IsPassedTime(now - 3 * half, 1));
   EXPECT_FALSE(Utils::IsPassedTime(now - 3 * half, 2));
   EXPECT_FALSE(Utils::IsPassedTime(0, -1));
+  // A damaged save can hold any tick: the seconds stop at the ends of the range instead of wrapping.
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+  EXPECT_EQ(Utils::PassedTime(now, kLeast), std::numeric_limits<int>::max());
+  EXPECT_EQ(Utils::PassedTime(now, kMost), std::numeric_limits<int>::min());
+  EXPECT_EQ(Utils::PassedTime(kMost, kLeast), std::numeric_limits<int>::max());
+  EXPECT_TRUE(Utils::IsPassedTime(kLeast, 1));
 }
 
 TEST_F(UtilsTest, WeightedDrawsFollowTheirWeights) {

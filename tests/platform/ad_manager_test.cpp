@@ -8,15 +8,18 @@
 
 #include "../content/game_runtime.h"
 #include "content/sound.h"
+#include "core/data_holder.h"
+#include "core/manager.h"
 #include "engine/clock.h"
 #include "engine/host.h"
 #include "platform/web_mediator.h"
+#include "savedata/data.h"
+#include "savedata/setting.h"
 
 namespace game {
 namespace {
 
 using testing::GameRuntime;
-using testing::MemorySettings;
 using State = AdManager::State;
 
 constexpr double kTicks = static_cast<double>(engine::Clock::kTicksPerSecond);
@@ -36,8 +39,15 @@ class AdManagerTest : public ::testing::Test {
     host_->Script("showVideo", ok, {{"AdManager", "videoAdPlayed", ""}});
     game_.emplace(std::move(host));
     WebMediator::Install(false);
-    Sound::Init(settings_);
-    manager_ = AdManager::Init(settings_);
+    data_ = &game_->Saved();
+    Sound::Init();
+    manager_ = AdManager::Init(data_);
+    // The scene's manager, not set up: its frame loop is what an advert pauses.
+    engine::Object* scene = engine::Object::Create("Manager");
+    scene->SetActive(false);
+    scene_ = scene->AddComponent<Manager>();
+    Manager::SetInstance(scene_);
+    scene_->running = true;
   }
   int CallsOf(std::string_view method) const {
     int n = 0;
@@ -60,8 +70,9 @@ class AdManagerTest : public ::testing::Test {
 
   engine::ScriptedHost* host_ = nullptr;
   std::optional<GameRuntime> game_;
-  std::shared_ptr<MemorySettings> settings_ = std::make_shared<MemorySettings>();
+  Data* data_ = nullptr;
   AdManager* manager_ = nullptr;
+  Manager* scene_ = nullptr;
 };
 
 TEST_F(AdManagerTest, TheFirstInterstitialWaitsARandomDelayThatSceneLoadsDoNotRestart) {
@@ -69,12 +80,12 @@ TEST_F(AdManagerTest, TheFirstInterstitialWaitsARandomDelayThatSceneLoadsDoNotRe
   EXPECT_GE(first, 30);
   EXPECT_LE(first, 299);
   PassClock(10);
-  EXPECT_EQ(AdManager::Init(settings_), manager_);
+  EXPECT_EQ(AdManager::Init(data_), manager_);
   EXPECT_DOUBLE_EQ(SecondsToTimer(), first - 10);
 
   AdManager::IgnoreInterstitialTimer();
   EXPECT_EQ(manager_->interstitial.timer, 0u);
-  AdManager::Init(settings_);
+  AdManager::Init(data_);
   EXPECT_GE(SecondsToTimer(), 30) << "a scene start after the timer was cleared sets it again";
 }
 
@@ -89,10 +100,17 @@ TEST_F(AdManagerTest, InterstitialsArePacedByTheTimer) {
   EXPECT_EQ(AdManager::GetInterstitialState(), State::LOADING);
   game_->Step();
   EXPECT_EQ(AdManager::GetInterstitialState(), State::LOAD_COMPLETED);
-  EXPECT_TRUE(AdManager::ShowInterstitial([&] { ++closed; }));
+  bool paused_in_callback = false;
+  EXPECT_TRUE(AdManager::ShowInterstitial([&] {
+    ++closed;
+    paused_in_callback = !scene_->running;
+  }));
   EXPECT_EQ(AdManager::GetInterstitialState(), State::PLAYING);
+  EXPECT_FALSE(scene_->running) << "the game stands still under the advert";
   game_->Step();
   EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(paused_in_callback) << "the caller is called back before the game goes on";
+  EXPECT_TRUE(scene_->running);
   EXPECT_EQ(AdManager::GetInterstitialState(), State::NONE);
 
   EXPECT_TRUE(AdManager::LoadInterstitial());
@@ -130,6 +148,7 @@ TEST_F(AdManagerTest, VideoStatesFollowTheirTable) {
 
   int rewards = 0;
   AdManager::PlayVideo([&] { ++rewards; }, [] { FAIL(); });
+  EXPECT_FALSE(scene_->running);
   EXPECT_FALSE(AdManager::LoadVideo());
   manager_->videoAdLoaded();
   EXPECT_EQ(AdManager::GetVideoState(), State::PLAYING);
@@ -137,7 +156,8 @@ TEST_F(AdManagerTest, VideoStatesFollowTheirTable) {
   EXPECT_FLOAT_EQ(Sound::GetSeVolume(), 0.0f);
   game_->Step();
   EXPECT_EQ(rewards, 1);
-  EXPECT_EQ(settings_->videos, 1);
+  EXPECT_TRUE(scene_->running);
+  EXPECT_EQ(data_->setting->video_count, 1);
   EXPECT_FLOAT_EQ(Sound::GetBgmVolume(), 0.5f);
   EXPECT_FLOAT_EQ(Sound::GetSeVolume(), 1.0f);
 
@@ -146,7 +166,9 @@ TEST_F(AdManagerTest, VideoStatesFollowTheirTable) {
   AdManager::PlayVideo([] { FAIL(); }, [&] { ++failures; });
   game_->Step();
   EXPECT_EQ(failures, 1);
-  EXPECT_EQ(settings_->videos, 1) << "a failed video is not counted";
+  EXPECT_TRUE(scene_->running);
+  DataHolder::Clear();
+  EXPECT_EQ(game_->Saved().setting->video_count, 1) << "the watched video is stored, the failed one not counted";
 }
 
 TEST_F(AdManagerTest, NoNetworkNoVideo) {
@@ -179,7 +201,7 @@ TEST_F(AdManagerTest, AShowThatIsNeverAnsweredEndsAsAFailureAfterItsTimeOut) {
   game_->runtime().PostMessage("AdManager", "videoAdPlayed", "");
   game_->Step();
   EXPECT_EQ(rewards, 0);
-  EXPECT_EQ(settings_->videos, 0);
+  EXPECT_EQ(data_->setting->video_count, 0);
 }
 
 }  // namespace

@@ -12,13 +12,14 @@
 #include "platform/ad_manager.h"
 #include "platform/app_version.h"
 #include "platform/desktop_host.h"
+#include "savedata/data.h"
+#include "savedata/setting.h"
 
 namespace game {
 namespace {
 
 using testing::GameRuntime;
 using testing::LogLines;
-using testing::MemorySettings;
 
 using State = AdManager::State;
 
@@ -45,7 +46,6 @@ class WebMediatorTest : public ::testing::Test {
 
   engine::ScriptedHost* host_ = nullptr;
   std::optional<GameRuntime> game_;
-  std::shared_ptr<MemorySettings> settings_ = std::make_shared<MemorySettings>();
 };
 
 TEST_F(WebMediatorTest, InstallHandsTheHostItsConfigurationOncePerRun) {
@@ -65,8 +65,8 @@ TEST_F(WebMediatorTest, InstallHandsTheHostItsConfigurationOncePerRun) {
 
 TEST_F(WebMediatorTest, MissingHostMethodsAnswerFailureInALaterFrame) {
   WebMediator::Install(false);
-  AdManager::Init(settings_);
-  Sound::Init(settings_);
+  AdManager::Init(&game_->Saved());
+  Sound::Init();
 
   EXPECT_TRUE(AdManager::LoadInterstitial());
   EXPECT_TRUE(AdManager::LoadVideo());
@@ -87,7 +87,7 @@ TEST_F(WebMediatorTest, MissingHostMethodsAnswerFailureInALaterFrame) {
 
 TEST_F(WebMediatorTest, TheDebugModeAnswersItselfAndCallsNoHost) {
   WebMediator::Install(true);
-  AdManager::Init(settings_);
+  AdManager::Init(&game_->Saved());
   LogLines log;
 
   EXPECT_TRUE(AdManager::LoadVideo());
@@ -147,10 +147,10 @@ TEST_F(NoHostTest, WithoutAHostTheCallsThatIgnoreTheDebugModeDoNothing) {
 // The desktop host behind the real bridge: no adverts, a video that counts as watched at once.
 TEST(DesktopHostTest, AnswersTheBridgeWithTheDesktopsBehaviour) {
   GameRuntime game(std::make_unique<DesktopHost>());
-  auto settings = std::make_shared<MemorySettings>();
+  Data& data = game.Saved();
   WebMediator::Install(false);
-  AdManager::Init(settings);
-  Sound::Init(settings);
+  AdManager::Init(&data);
+  Sound::Init();
   LogLines log;
 
   EXPECT_FALSE(WebMediator::IsEEA());
@@ -166,7 +166,7 @@ TEST(DesktopHostTest, AnswersTheBridgeWithTheDesktopsBehaviour) {
   EXPECT_FLOAT_EQ(Sound::GetBgmVolume(), 0.0f);
   game.Step();
   EXPECT_EQ(rewards, 1);
-  EXPECT_EQ(settings->videos, 1);
+  EXPECT_EQ(data.setting->video_count, 1);
   EXPECT_FLOAT_EQ(Sound::GetBgmVolume(), 0.5f);
 
   WebMediator::SendAchievementsforAndroid(AchievementType::Escape_Successful);

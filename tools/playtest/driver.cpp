@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/cipher_settings.h"
+#include "core/data_holder.h"
 #include "engine/content.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,9 @@
 #include "engine/store/store.h"
 #include "engine/touch.h"
 #include "savedata/aes.h"
+#include "savedata/data.h"
+#include "savedata/property.h"
+#include "savedata/setting.h"
 
 namespace playtest {
 
@@ -226,7 +230,18 @@ std::vector<Tappable> Driver::TappableObjects() {
 std::string Driver::StateJson() {
   nlohmann::json state;
   state["scene"] = game_.runtime().scene_name();
-  state["lang"] = game_.runtime().locale().language;
+  // Before an area scene has loaded the saved state, only the scene and the device's language are known.
+  const game::Data* data = game::DataHolder::Get();
+  if (!data || !data->setting || !data->property) {
+    state["lang"] = game_.runtime().locale().language;
+    return state.dump();
+  }
+  state["lang"] = std::string(engine::NameOf(data->setting->lang));
+  state["area"] = std::string(engine::NameOf(data->property->area));
+  state["region"] = std::string(engine::NameOf(data->property->region));
+  state["coins"] = data->property->coin.Get();
+  state["hearts"] = data->property->heart.min;
+  state["hearts_max"] = data->property->heart.max;
   return state.dump();
 }
 
