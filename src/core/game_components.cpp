@@ -8,6 +8,7 @@
 #include "actors/effect_flying.h"
 #include "actors/effect_get_item.h"
 #include "actors/effect_object.h"
+#include "actors/effect_protection.h"
 #include "actors/scattered_item.h"
 #include "actors/selector.h"
 #include "actors/touch_event.h"
@@ -84,6 +85,7 @@ void RegisterGameComponents() {
   EffectObject::Register(r);
   EffectFlying::Register(r);
   EffectGetItem::Register(r);
+  EffectProtection::Register(r);
   ScatteredItem::Register(r);
   Selector::Register(r);
   r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});

@@ -6,6 +6,7 @@
 #include "actors/effect.h"
 #include "actors/effect_get_item.h"
 #include "actors/effect_object.h"
+#include "actors/effect_protection.h"
 #include "actors/scattered_item.h"
 #include "actors/selector.h"
 #include "content/layer.h"
@@ -111,6 +112,19 @@ TEST_F(EffectsContentTest, AGetItemPopupReplacesTheLastOneAndEveryCallbackRunsOn
   EXPECT_FALSE(EffectGetItem::instance);
   game_.Run(2);
   EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(EffectsContentTest, AProtectionPopupFadesAtOnceAndCallsBackOnce) {
+  int calls = 0;
+  EffectProtection* popup = EffectProtection::Show(&manager_->object(), ItemType::Protection, [&calls] { ++calls; });
+  ASSERT_NE(popup, nullptr);
+  engine::Handle<engine::Object> obj(&popup->object());
+  game_.Run(0.1f);
+  EXPECT_EQ(calls, 0);
+  game_.Run(0.4f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(EffectProtection::instance);
 }
 
 TEST(EffectGetItemTest, SwordPicturesAndCoinPoses) {
