@@ -4,6 +4,7 @@
 
 #include "../content/game_runtime.h"
 #include "actors/effect.h"
+#include "actors/effect_attack.h"
 #include "actors/effect_get_item.h"
 #include "actors/effect_object.h"
 #include "actors/effect_protection.h"
@@ -125,6 +126,20 @@ TEST_F(EffectsContentTest, AProtectionPopupFadesAtOnceAndCallsBackOnce) {
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(obj);
   EXPECT_FALSE(EffectProtection::instance);
+}
+
+TEST_F(EffectsContentTest, TheCriticalFlashStandsOnTheFacedSideAndEndsWithItsClip) {
+  engine::Object* hero = engine::Object::Create("hero", &manager_->object());
+  for (const auto& [facing, x] : {std::pair{Dir::Right, 6.0f}, std::pair{Dir::Left, -26.0f}}) {
+    EffectAttack::Show(hero, facing);
+    ASSERT_TRUE(EffectAttack::instance);
+    engine::Handle<engine::Object> flash(&EffectAttack::instance->object());
+    EXPECT_EQ(flash->parent(), hero);
+    EXPECT_EQ(flash->local_position().x, x);
+    game_.Run(0.5f);
+    EXPECT_FALSE(flash);
+    EXPECT_FALSE(EffectAttack::instance);
+  }
 }
 
 TEST(EffectGetItemTest, SwordPicturesAndCoinPoses) {
