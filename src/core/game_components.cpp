@@ -32,6 +32,7 @@
 #include "savedata/area.h"
 #include "savedata/lang.h"
 #include "savedata/region.h"
+#include "ui/ui_progress.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
 
@@ -89,6 +90,8 @@ void RegisterGameComponents() {
   ScatteredItem::Register(r);
   Selector::Register(r);
   r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});
+  // The bar finds its frame, fill, icon and sound source by their child names.
+  r.Add<UIProgress>("UIProgress", {});
   // The glow is the sprite renderer on the same object; `anim` names the object whose animator plays the idle clip.
   r.Add<LightObject>("LightObject",
                      {{"lightdown_alpha", FieldKind::Float},

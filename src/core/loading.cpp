@@ -12,6 +12,7 @@
 #include "core/cipher_settings.h"
 #include "core/data_holder.h"
 #include "core/utils.h"
+#include "engine/content.h"
 #include "engine/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
@@ -20,6 +21,7 @@
 #include "savedata/data.h"
 #include "savedata/property.h"
 #include "savedata/setting.h"
+#include "ui/ui_progress.h"
 
 namespace game {
 
@@ -44,6 +46,8 @@ constexpr std::array<AreaScene, 4> kAreaScenes{{
 }};
 
 constexpr std::string_view kTitle = "title";
+// The loading bar: the longest bar, centred a little below the middle of the screen.
+constexpr engine::Vec2 kBarPosition{-UIProgress::Long / 2, -30};
 
 const AreaScene* SceneOf(Area area) {
   for (const AreaScene& s : kAreaScenes)
@@ -94,14 +98,26 @@ void Loading::SetScene() {
   StartRoutine(Load(runtime().scene_name(), std::string(target->scene), &object(), kBootDelay));
 }
 
-engine::Routine Loading::Load(std::string /*current*/, std::string scene, engine::Handle<engine::Object> /*t*/,
+engine::Routine Loading::Load(std::string /*current*/, std::string scene, engine::Handle<engine::Object> t,
                               float delay_time) {
+  const engine::Handle<UIProgress> bar = UIProgress::Show(
+      UIProgress::Long, kBarPosition, t.get(), UIProgress::Category::heart, false, UIProgress::kTemplateOrder);
+  if (UIProgress* shown = bar.get()) {
+    shown->SetBar(0);
+    Utils::SetLayer(&shown->object(), Layer::System);
+  }
   if (delay_time >= 0)
     co_await engine::WaitSeconds{delay_time};
   else
     co_await engine::NextFrame{};
-  // The engine swaps the scene whole between two steps; the swap ends this routine with its scene.
-  if (engine::Runtime* runtime = engine::Runtime::current()) runtime->LoadScene(scene);
+  engine::Runtime* runtime = engine::Runtime::current();
+  if (!runtime) co_return;
+  // The engine holds every scene baked and swaps it in whole at the end of this step: the load has no progress
+  // between nothing and done. The bar reads full only for a scene that is there to come.
+  runtime->LoadScene(scene);
+  const bool done = runtime->assets().scene(scene) != nullptr;
+  Utils::Log(done ? "1" : "0");
+  if (UIProgress* shown = bar.get(); shown && done) shown->SetBar(1);
 }
 
 }  // namespace game
