@@ -3,6 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "actors/effect.h"
+#include "actors/effect_attack.h"
+#include "actors/effect_flying.h"
+#include "actors/effect_get_item.h"
+#include "actors/effect_object.h"
+#include "actors/effect_protection.h"
+#include "actors/scattered_item.h"
+#include "actors/selector.h"
 #include "actors/touch_event.h"
 #include "content/animation_asset.h"
 #include "content/custom_text.h"
@@ -73,6 +81,14 @@ void RegisterGameComponents() {
                                    EnumField<Lang>("lang")});
   r.Add<Loading>("Loading", {{"environment", FieldKind::Text}});
   // The touch area is the object's own box collider.
+  Effect::Register(r);
+  EffectAttack::Register(r);
+  EffectObject::Register(r);
+  EffectFlying::Register(r);
+  EffectGetItem::Register(r);
+  EffectProtection::Register(r);
+  ScatteredItem::Register(r);
+  Selector::Register(r);
   r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});
   // The bar finds its frame, fill, icon and sound source by their child names.
   r.Add<UIProgress>("UIProgress", {});

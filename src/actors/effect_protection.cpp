@@ -1,0 +1,60 @@
+#include "actors/effect_protection.h"
+
+#include <string>
+#include <utility>
+
+#include "content/sprite_asset.h"
+#include "core/utils.h"
+#include "engine/enum.h"
+#include "engine/fields.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace game {
+namespace {
+
+constexpr float kFadeResolution = 10;
+
+}  // namespace
+
+void EffectProtection::Register(engine::Registry& registry) {
+  registry.Add<EffectProtection>("EffectProtection", {{"icon", engine::FieldKind::Object}});
+}
+
+void EffectProtection::Configure(const engine::Fields& fields) {
+  if (engine::Object* o = fields.GetObject("icon")) sr = o->GetComponent<engine::SpriteRenderer>();
+}
+
+EffectProtection* EffectProtection::Show(engine::Object* t, ItemType item, Callback callback) {
+  Utils::Log("Get item : " + std::string(engine::NameOf(item)));
+  Dispose();
+  engine::Object* made = Utils::Load(kPath, t);
+  EffectProtection* popup = made ? made->GetComponent<EffectProtection>() : nullptr;
+  if (!popup) {
+    if (callback) callback();
+    return nullptr;
+  }
+  instance = popup;
+  popup->callback = std::move(callback);
+  if (engine::SpriteRenderer* icon = popup->sr.get()) icon->set_sprite(SpriteAsset::GetUIItem(item));
+  popup->StartRoutine(Utils::Delay(kShowSeconds, [] { Transparent(); }));
+  return popup;
+}
+
+void EffectProtection::Transparent() {
+  EffectProtection* popup = instance.get();
+  if (!popup) return;
+  popup->StartRoutine(Utils::TransitionAlpha(
+      popup->sr, 1, 0, [] { Dispose(); }, kFadeResolution));
+}
+
+void EffectProtection::Dispose() {
+  EffectProtection* popup = instance.get();
+  if (!popup) return;
+  Callback cb = std::move(popup->callback);
+  popup->callback = nullptr;
+  instance.reset();
+  popup->object().Destroy();
+  if (cb) cb();
+}
+
+}  // namespace game
