@@ -20,6 +20,7 @@
 #include "content/sprite_asset.h"
 #include "core/bg_object.h"
 #include "core/data_holder.h"
+#include "core/debugs.h"
 #include "core/ground.h"
 #include "core/loading.h"
 #include "core/manager.h"
@@ -80,6 +81,8 @@ void RegisterGameComponents() {
                                    {"debug_button", FieldKind::Bool},
                                    EnumField<Lang>("lang")});
   r.Add<Loading>("Loading", {{"environment", FieldKind::Text}});
+  r.Add<Debugs>("Debugs", {});
+  r.Add<DebugObject>("DebugObject", {});
   // The touch area is the object's own box collider.
   Effect::Register(r);
   EffectAttack::Register(r);
