@@ -125,7 +125,11 @@ void CustomText::SetOrderInLayer(int oil) {
   renderer->set_sorting_layer(id);
 }
 
-void CustomText::SetShader() { shader_ = kShaderName; }
+void CustomText::SetShader() {
+  // The masking font shader: the text shows only inside the sprite masks of its camera, as in scrolling lists.
+  shader_ = kShaderName;
+  if (auto* mesh = object().GetComponent<engine::TextMesh>()) mesh->set_mask(engine::MaskMode::Inside);
+}
 
 void CustomText::SetText(const std::string& str, int area_limit) {
   Init();

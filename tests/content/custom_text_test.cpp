@@ -245,6 +245,7 @@ TEST_F(CustomTextTest, InitAppliesTheTemplatesSorting) {
   EXPECT_EQ(mesh->order(), 7);
   EXPECT_EQ(mesh->sorting_layer(), assets_.SortingLayerId("UIFocus"));
   EXPECT_EQ(text->shader(), CustomText::kShaderName);
+  EXPECT_EQ(mesh->mask(), engine::MaskMode::Inside);  // the masking shader shows the text inside masks only
   EXPECT_EQ(text->GetRenderer(), mesh);
   // A later Init changes nothing.
   text->order_in_layer = 9;
