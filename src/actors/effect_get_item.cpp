@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "actors/single_popup.h"
 #include "content/sprite_asset.h"
 #include "core/data_holder.h"
 #include "core/utils.h"
@@ -18,7 +19,6 @@ constexpr std::string_view kCoinClip = "effect_coin";
 constexpr float kDigitsPerClip = 5;
 constexpr float kRise = 5;
 constexpr float kRiseResolution = 10;
-constexpr float kFadeResolution = 10;
 
 struct SwordStep {
   int from_level;
@@ -118,21 +118,8 @@ void EffectGetItem::SetLevel(int level) {
   }
 }
 
-void EffectGetItem::Transparent() {
-  EffectGetItem* popup = instance.get();
-  if (!popup) return;
-  popup->StartRoutine(Utils::TransitionAlpha(
-      popup->sr, 1, 0, [] { Dispose(); }, kFadeResolution));
-}
+void EffectGetItem::Transparent() { SinglePopup::FadeOut<EffectGetItem>(); }
 
-void EffectGetItem::Dispose() {
-  EffectGetItem* popup = instance.get();
-  if (!popup) return;
-  Callback cb = std::move(popup->callback);
-  popup->callback = nullptr;
-  instance.reset();
-  popup->object().Destroy();
-  if (cb) cb();
-}
+void EffectGetItem::Dispose() { SinglePopup::Dispose<EffectGetItem>(); }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/single_popup.h"
 #include "content/sprite_asset.h"
 #include "core/utils.h"
 #include "engine/enum.h"
@@ -10,11 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace game {
-namespace {
-
-constexpr float kFadeResolution = 10;
-
-}  // namespace
 
 void EffectProtection::Register(engine::Registry& registry) {
   registry.Add<EffectProtection>("EffectProtection", {{"icon", engine::FieldKind::Object}});
@@ -40,21 +36,8 @@ EffectProtection* EffectProtection::Show(engine::Object* t, ItemType item, Callb
   return popup;
 }
 
-void EffectProtection::Transparent() {
-  EffectProtection* popup = instance.get();
-  if (!popup) return;
-  popup->StartRoutine(Utils::TransitionAlpha(
-      popup->sr, 1, 0, [] { Dispose(); }, kFadeResolution));
-}
+void EffectProtection::Transparent() { SinglePopup::FadeOut<EffectProtection>(); }
 
-void EffectProtection::Dispose() {
-  EffectProtection* popup = instance.get();
-  if (!popup) return;
-  Callback cb = std::move(popup->callback);
-  popup->callback = nullptr;
-  instance.reset();
-  popup->object().Destroy();
-  if (cb) cb();
-}
+void EffectProtection::Dispose() { SinglePopup::Dispose<EffectProtection>(); }
 
 }  // namespace game
