@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <unordered_set>
+#include <utility>
 
 #include "savedata/pkey.h"
 
@@ -14,6 +16,9 @@ struct DefaultExist {
 
   bool Contains(PropsType type, PropsCategory category, int id) const {
     return kinds.contains(PKey(type, category)) || single.contains(PKey(type, category, id));
+  }
+  void AddKinds(std::initializer_list<std::pair<PropsType, PropsCategory>> list) {
+    for (auto [type, category] : list) kinds.emplace(type, category);
   }
   void AddIds(PropsType type, PropsCategory category, std::initializer_list<int> ids) {
     for (int id : ids) single.emplace(type, category, id);

@@ -18,18 +18,17 @@ constexpr std::string_view kNeverSet = "IGNORE";
 const DefaultExist& Defaults() {
   static const DefaultExist defaults = [] {
     DefaultExist d;
-    for (auto [type, category] : {std::pair{T::FairyItem, C::Reuse},
-                                  {T::FairyStand, C::Art},
-                                  {T::Fog_1, C::Art},
-                                  {T::RecoveryDrinkServer, C::Art},
-                                  {T::Dangeon_Exit, C::Spot},
-                                  {T::Lamp_1, C::Art},
-                                  {T::Bomb, C::Obstacle},
-                                  {T::Tent_3, C::Spot},
-                                  {T::WaterBath_1, C::Art},
-                                  {T::Barrel_1, C::Art},
-                                  {T::Furnace_1, C::Art}})
-      d.kinds.emplace(type, category);
+    d.AddKinds({{T::FairyItem, C::Reuse},
+                {T::FairyStand, C::Art},
+                {T::Fog_1, C::Art},
+                {T::RecoveryDrinkServer, C::Art},
+                {T::Dangeon_Exit, C::Spot},
+                {T::Lamp_1, C::Art},
+                {T::Bomb, C::Obstacle},
+                {T::Tent_3, C::Spot},
+                {T::WaterBath_1, C::Art},
+                {T::Barrel_1, C::Art},
+                {T::Furnace_1, C::Art}});
     d.AddIds(T::Mob, C::Ch, {17, 18, 19, 20});
     d.AddIds(T::Anonymous, C::Art, {0, 1, 3, 4});
     return d;

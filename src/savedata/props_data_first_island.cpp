@@ -13,13 +13,12 @@ namespace {
 const DefaultExist& Defaults() {
   static const DefaultExist defaults = [] {
     DefaultExist d;
-    for (auto [type, category] : {std::pair{T::Tree_0, C::Obstacle},
-                                  {T::Tree_1, C::Obstacle},
-                                  {T::Rock_1, C::Obstacle},
-                                  {T::Tree_0, C::Reuse},
-                                  {T::Tree_1, C::Reuse},
-                                  {T::Shovel, C::Item}})
-      d.kinds.emplace(type, category);
+    d.AddKinds({{T::Tree_0, C::Obstacle},
+                {T::Tree_1, C::Obstacle},
+                {T::Rock_1, C::Obstacle},
+                {T::Tree_0, C::Reuse},
+                {T::Tree_1, C::Reuse},
+                {T::Shovel, C::Item}});
     d.AddIds(T::Rock_1, C::Reuse, {0, 1, 2, 3});
     return d;
   }();

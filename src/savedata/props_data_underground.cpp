@@ -13,18 +13,17 @@ namespace {
 const DefaultExist& Defaults() {
   static const DefaultExist defaults = [] {
     DefaultExist d;
-    for (auto [type, category] : {std::pair{T::Rock_1, C::Obstacle},
-                                  {T::Ivy_0, C::Obstacle},
-                                  {T::Prison_0, C::Obstacle},
-                                  {T::DefensiveWall_0, C::Obstacle},
-                                  {T::Stair, C::Spot},
-                                  {T::Transfer, C::Ch},
-                                  {T::FallRock, C::Obstacle},
-                                  {T::UnderGroundRock, C::Obstacle},
-                                  {T::SpiderWeb_0, C::Art},
-                                  {T::UnderGroundRock, C::Reuse},
-                                  {T::Anonymous, C::Obstacle}})
-      d.kinds.emplace(type, category);
+    d.AddKinds({{T::Rock_1, C::Obstacle},
+                {T::Ivy_0, C::Obstacle},
+                {T::Prison_0, C::Obstacle},
+                {T::DefensiveWall_0, C::Obstacle},
+                {T::Stair, C::Spot},
+                {T::Transfer, C::Ch},
+                {T::FallRock, C::Obstacle},
+                {T::UnderGroundRock, C::Obstacle},
+                {T::SpiderWeb_0, C::Art},
+                {T::UnderGroundRock, C::Reuse},
+                {T::Anonymous, C::Obstacle}});
     d.AddIds(T::Ivy_0, C::Reuse, {0, 1, 3});
     d.AddIds(T::Lamp_0, C::Art, {5});
     d.AddIds(T::Fog_0, C::Art, {0, 13});
