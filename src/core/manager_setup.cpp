@@ -51,6 +51,10 @@ void Manager::Init() {
   AnimationAsset::Init();
   TextData::Init();
   Sound::Init();
+  touch_m.Init();
+  touch_m.SetTargetCamera(world_camera.get());
+  touch_ui.Init();
+  touch_ui.SetTargetCamera(ui_camera.get());
   AdManager::Init(data);
   sorted_m = SortedManager::Init(this);
   SetBGM();
@@ -66,9 +70,11 @@ void Manager::Post() {
   SetScene();
   CheckTimeIncorrect();
   Adjust();
+  DisabledMode();
 }
 
 void Manager::Run() {
+  SetModeAll();
   if (!data) return;
   // The base camp stays silent until its first encounter has happened.
   const bool camp_silent =
