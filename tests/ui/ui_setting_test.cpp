@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,11 @@
 #include "content/custom_text.h"
 #include "content/text_data.h"
 #include "core/data_holder.h"
+#include "core/utils.h"
 #include "engine/host.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_frame.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/store.h"
 #include "engine/text/fonts.h"
@@ -248,6 +253,73 @@ TEST_F(UISettingTest, EveryLanguageNameStaysInsideItsPlate) {
     panel->ClosedLang();
     EXPECT_LE(panel->lang->GetTextSize().x * 12, 120) << engine::NameOf(l);
   }
+}
+
+TEST_F(UISettingTest, TheBarAndThePanelStayOnScreenAtEveryShapeInEveryScript) {
+  engine::Fonts fonts;
+  BootWith(false, &fonts);
+  MakeScene();
+  engine::Object* backdrop = engine::Object::Create("backdrop");
+  auto* sea = backdrop->AddComponent<engine::Camera>();
+  sea->set_layer_mask(0);
+  sea->set_background(engine::Color::Hex(0x3392c4));
+  UI* ui = UI::Instance();
+  UIMenu* menu = UIMenu::Instance();
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{750, 1334}, {720, 1520}, {1280, 720}};
+  // Every corner of a renderer's box, in the canvas's pixels, lies inside the canvas.
+  const auto on_screen = [&](const engine::SpriteRenderer& sr, const engine::Canvas& canvas) {
+    const engine::Vec3 p = sr.object().position();
+    const engine::Vec2 half = sr.size() * 0.5f;
+    const engine::Affine to_pixel = ui->ui_camea->WorldToPixel(canvas.width(), canvas.height());
+    for (float dx : {-half.x, half.x})
+      for (float dy : {-half.y, half.y}) {
+        const engine::Vec2 px = to_pixel.Apply(engine::Vec2{p.x + dx, p.y + dy});
+        if (px.x < 0 || px.y < 0 || px.x > canvas.width() || px.y > canvas.height()) return false;
+      }
+    return true;
+  };
+  const auto shoot = [&](const std::string& name) {
+    for (const Shape& shape : shapes) {
+      engine::Canvas canvas(shape.width, shape.height);
+      engine::DrawFrame(*runtime_, canvas);
+      const std::string tag = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+      for (const auto& button : menu->rednerers) {
+        if (!button->object().active_in_hierarchy()) continue;
+        EXPECT_TRUE(on_screen(*button, canvas)) << name << " " << tag;
+      }
+      if (UISetting* panel = UISetting::Instance()) {
+        auto* frame = Utils::GetComponent<engine::SpriteRenderer>(&panel->object(), "frame");
+        EXPECT_TRUE(on_screen(*frame, canvas)) << name << " " << tag;
+      }
+      std::string error;
+      const std::string shot = ::testing::TempDir() + "menu_" + name + "_" + tag + ".png";
+      EXPECT_TRUE(canvas.SavePng(shot, error)) << error;
+    }
+  };
+  for (Lang l : {Lang::En, Lang::Ja, Lang::Th, Lang::Ru}) {
+    const std::string lang(engine::NameOf(l));
+    data_->setting->SetLang(l);
+    shoot(lang + "_folded");
+    menu->touch[0]->ClickUp.Raise();
+    Run(0.15f);
+    shoot(lang + "_open");
+    menu->touch[engine::Index(UIMenu::Type::Setting)]->ClickUp.Raise();
+    Run(0.1f);
+    UISetting* panel = UISetting::Instance();
+    ASSERT_TRUE(panel);
+    shoot(lang + "_settings");
+    Tap(*panel, Type::Lang);
+    shoot(lang + "_languages");
+    Tap(panel->lang_detail->b_close.get());
+    UISetting::BackClose();
+    Run(0.25f);
+    UIMenu::BackClose();
+    Run(0.15f);
+  }
+  std::printf("pictures: %smenu_*.png\n", ::testing::TempDir().c_str());
 }
 
 }  // namespace
