@@ -46,6 +46,7 @@
 #include "ui/ui_setting.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
+#include "world/map.h"
 
 namespace game {
 
@@ -127,6 +128,7 @@ void RegisterGameComponents() {
                       {"anim", FieldKind::Object}},
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
+  r.Add<Map>("Map", {});
 }
 
 }  // namespace game
