@@ -24,6 +24,7 @@
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
 #include "savedata/setting.h"
+#include "world/date_manager.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ void Manager::Init() {
   touch_ui.Init();
   touch_ui.SetTargetCamera(ui_camera.get());
   AdManager::Init(data);
+  DateManager::Init(this);
   sorted_m = SortedManager::Init(this);
   SetBGM();
   // The area's music waits for the end of the opening.
