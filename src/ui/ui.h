@@ -81,8 +81,19 @@ class UI : public Updater {
   static int GetProgressOIL();
 
   static UISerif* GetUISelif();
-  static void SetUISelif(UISerif* serif);
-  static void DestroyUISelif();
+  // The bubble's own code is built where the bubble's class is known.
+  template <class Serif = UISerif>
+  static void SetUISelif(Serif* serif) {
+    if (UI* ui = instance.get()) ui->ui_selif = serif;
+  }
+  /// Closes the bubble on screen, if any, and forgets it.
+  template <class Serif = UISerif>
+  static void DestroyUISelif() {
+    UI* ui = instance.get();
+    if (!ui) return;
+    if (Serif* serif = ui->ui_selif.get()) serif->DestroySerif();
+    ui->ui_selif.reset();
+  }
 
   void CheckArrivalAchievement();
   void CheckIsland();
