@@ -295,6 +295,7 @@ std::string Driver::StateJson() {
   state["coins"] = data->property->coin.Get();
   state["hearts"] = data->property->heart.min;
   state["hearts_max"] = data->property->heart.max;
+  if (data->ch_main) state["node"] = data->ch_main->node_id;
   // Items the player has ever had, by name; levels of those that have one.
   nlohmann::json items = nlohmann::json::object();
   nlohmann::json levels = nlohmann::json::object();
@@ -319,7 +320,6 @@ std::string Driver::StateJson() {
     state["section"] = data->dangeondata->GetCurrentSection();
     state["submarine_lv"] = data->dangeondata->GetSubmarineLv();
   }
-  if (data->ch_main) state["node"] = data->ch_main->node_id;
   return state.dump();
 }
 
