@@ -18,6 +18,7 @@
 #include "savedata/data.h"
 #include "savedata/property.h"
 #include "ui/ui.h"
+#include "world/map.h"
 
 namespace game {
 namespace {
@@ -126,6 +127,7 @@ void UIHeart::HandBack() {
   // Once given back, later changes leave the player's control alone until the next drink.
   potion = false;
   if (Manager* m = Manager::Instance()) m->SetModeAll();
+  Map::SetEnabled(true);
 }
 
 // ---- Losses ---------------------------------------------------------------------------------------------------
