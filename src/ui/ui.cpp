@@ -84,10 +84,7 @@ void UI::Init() {
   engine::Object* root = runtime ? runtime->FindObject(kObjectName) : nullptr;
   UI* ui = root ? root->GetComponent<UI>() : nullptr;
   instance = ui;
-  if (!ui) {
-    Utils::Error("The scene has no UI root");
-    return;
-  }
+  if (!ui) return;
   ui->m = Manager::Instance();
   ui->film = Utils::GetComponent<engine::SpriteRenderer>(root, kFilm);
   ui->front_film = Utils::GetComponent<engine::SpriteRenderer>(root, kFrontFilm);
@@ -106,7 +103,11 @@ void UI::Init() {
 
 void UI::Post(Action run) {
   UI* ui = instance.get();
-  if (!ui) return;
+  // A scene without a root has no opening to play: play begins at once.
+  if (!ui) {
+    if (run) run();
+    return;
+  }
   ui->ui_progress_oil = kFirstOIL;
   const Data* data = SavedData();
   float wait = 0;
