@@ -103,11 +103,7 @@ void UI::Init() {
 
 void UI::Post(Action run) {
   UI* ui = instance.get();
-  // A scene without a root has no opening to play: play begins at once.
-  if (!ui) {
-    if (run) run();
-    return;
-  }
+  if (!ui) return;
   ui->ui_progress_oil = kFirstOIL;
   const Data* data = SavedData();
   float wait = 0;

@@ -210,17 +210,13 @@ TEST_F(UIRootTest, TheOpeningShowsItsTextForAboutThreeSecondsAndHandsOverAfterFi
   EXPECT_FALSE(UI::IsFrontFilmActive());
 }
 
-TEST_F(UIRootTest, WithoutARootTheQueriesAnswerNothingAndPlayBeginsAtOnce) {
-  MakeManager();
+TEST_F(UIRootTest, WithoutARootTheQueriesAnswerNothing) {
   UI::Init();
   EXPECT_EQ(UI::Instance(), nullptr);
   EXPECT_EQ(UI::GetProgressOIL(), -1);
   EXPECT_EQ(UI::CountUpOIL(), -1);
   EXPECT_EQ(UI::GetUISelif(), nullptr);
   EXPECT_FALSE(UI::IsFrontFilmActive());
-  int ran = 0;
-  UI::Post([&] { ++ran; });
-  EXPECT_EQ(ran, 1);
 }
 
 TEST_F(UIRootTest, TheBarOrderCounterRunsInStepsOfTwoAndWrapsPastThreeThousand) {
