@@ -30,7 +30,7 @@ void UIMenu::Init(engine::Object* t) {
   UIMenu* menu = t ? t->GetComponent<UIMenu>() : nullptr;
   instance = menu;
   if (!menu) {
-    Utils::Error("The UI root has no menu bar");
+    Utils::Warning("The UI root has no menu bar");
     return;
   }
   menu->_Init();
@@ -49,19 +49,25 @@ void UIMenu::_Init() {
       Utils::Error("The menu bar lacks a button");
       continue;
     }
-    const engine::Vec3 p = button->local_position();
-    default_pos[i] = {p.x, p.y};
+    if (!placed) {
+      const engine::Vec3 p = button->local_position();
+      default_pos[i] = {p.x, p.y};
+    }
     Utils::SetLocalPositionX(button, 0);
     rednerers[i] = button->GetComponent<engine::SpriteRenderer>();
     touch[i]->SetEnabled(false);
-    touch[i]->ClickUp.Add([this, type] { OnTouch(type); });
+    touch[i]->ClickUp.Remove(listeners[i]);
+    listeners[i] = touch[i]->ClickUp.Add([this, type] { OnTouch(type); });
     button->SetActive(false);
   }
   if (engine::Object* bottle = ui_bottle.get()) {
-    const engine::Vec3 p = bottle->local_position();
-    default_bottle_pos = {p.x, p.y};
+    if (!placed) {
+      const engine::Vec3 p = bottle->local_position();
+      default_bottle_pos = {p.x, p.y};
+    }
     Utils::SetLocalPositionX(bottle, BOTTLE_POSX);
   }
+  placed = true;
   hidden = false;
   SetActive(Type::Menu, true);
   SetEnabled(Type::Menu, true);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "actors/touch_event.h"
 #include "core/updater.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -15,8 +16,6 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace game {
-
-class TouchEvent;
 
 /// The fold-out menu bar of the HUD, on the UI root's child "menu". Folded, only its Menu button shows; a tap
 /// slides the other buttons out of the Menu button's place, and another slides them back. The open bar offers
@@ -82,6 +81,10 @@ class UIMenu : public Updater {
 
  private:
   engine::Object* Button(Type type) const;
+  // The bar's own listener on each button, so that setting the bar up again does not add a second one.
+  std::array<TouchEvent::List::Token, kButtons> listeners{};
+  // The open places are read from the scene once; a second set-up keeps them.
+  bool placed = false;
   /// Opens the panel of `type`; false when the scene cannot open one.
   bool OpenPanel(Type type);
 };

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
+#include "world/map.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,7 @@ constexpr std::string_view kClose = "b_close";
 
 void UIMenuContents::Init() {
   data = DataHolder::Get();
-  // Ground taps stop moving the hero here once the map is on the scene.
+  Map::SetEnabled(false);
   UIMenu::DisabledAll();
   if (Manager* m = Manager::Instance()) m->SetModeUIEvent(false);
   // The hero and the enemies are held still here once the characters are on the scene.
@@ -39,7 +40,7 @@ void UIMenuContents::OnCompleted() {
 
 void UIMenuContents::OnClose() {
   UIMenu::EnabledAll();
-  // Ground taps move the hero again here once the map is on the scene.
+  Map::SetEnabled(true);
   if (Manager* m = Manager::Instance()) m->SetModeAll();
   // The hero and the enemies move again here once the characters are on the scene.
   if (TouchEvent* button = b_close.get()) button->SetEnabled(false);
