@@ -236,7 +236,7 @@ std::optional<engine::Vec2> Driver::PixelOfNode(int id, std::string& error) {
     error = "the walk grid has no node " + std::to_string(id);
     return std::nullopt;
   }
-  engine::Camera* camera = CameraFor(manager->object());
+  engine::Camera* camera = manager->world_camera ? manager->world_camera.get() : CameraFor(manager->object());
   if (!camera) {
     error = "no camera shows the walk grid";
     return std::nullopt;
