@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_setting.h"
+#include "world/map.h"
 
 namespace game {
 
@@ -142,6 +143,8 @@ void Manager::Update() {
   // The screen goes first: a pointer it takes reaches neither the world nor the walk.
   if (touch_ui.Update()) return;
   if (touch_m.Update()) return;
+  // A tap that nothing took walks the hero there.
+  if (Map* walk = map.get()) walk->MapUpdate();
 }
 
 void Manager::SetModeAll() {
