@@ -44,6 +44,7 @@
 #include "ui/ui_progress.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
+#include "world/map.h"
 
 namespace game {
 
@@ -123,6 +124,7 @@ void RegisterGameComponents() {
                       {"anim", FieldKind::Object}},
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
+  r.Add<Map>("Map", {});
 }
 
 }  // namespace game

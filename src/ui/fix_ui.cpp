@@ -22,6 +22,9 @@ engine::Object* ObjectAt(const engine::Fields& fields, const std::string& path) 
 
 }  // namespace
 
+// It watches the screen size early and late in every frame.
+FixUI::FixUI() { SetFrameCalls(true); }
+
 void FixUI::Register(engine::Registry& registry) {
   using engine::FieldKind;
   // Anchored objects are the entries of four parallel lists; scaled objects name the group they belong to, and

@@ -41,6 +41,8 @@ class FixUI : public MyMono {
     std::vector<engine::Handle<engine::Object>> ObjList;
   };
 
+  FixUI();
+
   static void Register(engine::Registry& registry);
 
   /// Fits a screen forced to be new: everything is re-anchored and re-scaled; the orientation stays.
