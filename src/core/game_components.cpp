@@ -68,7 +68,11 @@ void RegisterGameComponents() {
   AdManager::Register(r);
   GameCenterManager::Register(r);
   GPGS::Register(r);
-  r.Add<Manager>("Manager", {EnumField<Area>("area"), EnumField<Region>("region"), {"skip_update", FieldKind::Bool}});
+  r.Add<Manager>("Manager", {EnumField<Area>("area"),
+                             EnumField<Region>("region"),
+                             {"skip_update", FieldKind::Bool},
+                             {"camera", FieldKind::Object},
+                             {"ui_camera", FieldKind::Object}});
   r.Add<SortedManager>("SortedManager", {});
   r.Add<Ground>("Ground", {});
   r.Add<BgObject>("BgObject", {{"offset", FieldKind::Int},

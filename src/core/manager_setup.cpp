@@ -24,6 +24,7 @@
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
 #include "savedata/setting.h"
+#include "world/date_manager.h"
 
 namespace game {
 
@@ -51,7 +52,12 @@ void Manager::Init() {
   AnimationAsset::Init();
   TextData::Init();
   Sound::Init();
+  touch_m.Init();
+  touch_m.SetTargetCamera(world_camera.get());
+  touch_ui.Init();
+  touch_ui.SetTargetCamera(ui_camera.get());
   AdManager::Init(data);
+  DateManager::Init(this);
   sorted_m = SortedManager::Init(this);
   SetBGM();
   // The area's music waits for the end of the opening.
@@ -66,9 +72,11 @@ void Manager::Post() {
   SetScene();
   CheckTimeIncorrect();
   Adjust();
+  DisabledMode();
 }
 
 void Manager::Run() {
+  SetModeAll();
   if (!data) return;
   // The base camp stays silent until its first encounter has happened.
   const bool camp_silent =

@@ -67,7 +67,7 @@ class FrameTest : public ::testing::Test {
       assets.AddTemplate(std::move(data));
     };
     add("DataHolder", std::move(holder_fields));
-    for (const char* service : {"WebMediator", "GameCenterManager", "GPGS"}) add(service, {});
+    for (const char* service : {"WebMediator", "GameCenterManager", "GPGS", "DateManager"}) add(service, {});
     // The sound player: the music source first, then the effects source, which repeats its own clip.
     engine::TemplateData sound;
     sound.name = sound.root.name = "Sound";
