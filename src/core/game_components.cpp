@@ -36,6 +36,7 @@
 #include "ui/ui_progress.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
+#include "world/map.h"
 
 namespace game {
 
@@ -107,6 +108,7 @@ void RegisterGameComponents() {
                       {"anim", FieldKind::Object}},
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
+  r.Add<Map>("Map", {});
 }
 
 }  // namespace game
