@@ -20,7 +20,12 @@
 #include "engine/touch.h"
 #include "savedata/aes.h"
 #include "savedata/character_data.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
+#include "savedata/event_data.h"
+#include "savedata/item.h"
+#include "savedata/item_data.h"
+#include "savedata/labo_data.h"
 #include "savedata/property.h"
 #include "savedata/setting.h"
 #include "world/anode.h"
@@ -291,6 +296,30 @@ std::string Driver::StateJson() {
   state["hearts"] = data->property->heart.min;
   state["hearts_max"] = data->property->heart.max;
   if (data->ch_main) state["node"] = data->ch_main->node_id;
+  // Items the player has ever had, by name; levels of those that have one.
+  nlohmann::json items = nlohmann::json::object();
+  nlohmann::json levels = nlohmann::json::object();
+  if (data->item) {
+    for (const game::Data::Item& item : data->item->items) {
+      if (item.count < 0) continue;
+      const std::string name(engine::NameOf(item.type));
+      items[name] = item.count;
+      if (item.level > 0) levels[name] = item.level;
+    }
+  }
+  state["items"] = items;
+  state["levels"] = levels;
+  nlohmann::json events = nlohmann::json::array();
+  if (data->events) {
+    for (game::EventsTrigger trigger : engine::EnumValues<game::EventsTrigger>())
+      if (data->events->IsOccured(trigger)) events.push_back(std::string(engine::NameOf(trigger)));
+  }
+  state["events"] = events;
+  if (data->labo) state["floor"] = data->labo->floor;
+  if (data->dangeondata) {
+    state["section"] = data->dangeondata->GetCurrentSection();
+    state["submarine_lv"] = data->dangeondata->GetSubmarineLv();
+  }
   return state.dump();
 }
 
