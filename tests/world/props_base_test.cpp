@@ -314,5 +314,15 @@ TEST_F(PropsBaseTest, TheWorkNodeIsTheNearestTheWorkerMayEnterAndTheFirstWhenAll
   }
 }
 
+
+TEST_F(PropsBaseTest, InTheDungeonAnObjectSortsWithItsSectionByItsWorldPosition) {
+  engine::Object* section = engine::Object::Create("section_12", root_);
+  Props* rock = Make(Type::Dangeon_Rock_0, Category::Scenery, 0, 1, section);
+  rock->Init(Area::Dangeon_0, Region::Dangeon, nullptr);
+  EXPECT_EQ(rock->ground, 12);
+  EXPECT_TRUE(rock->w_pos);
+  EXPECT_EQ(rock->prefix, "props_dangeon_rock_0");
+}
+
 }  // namespace
 }  // namespace game
