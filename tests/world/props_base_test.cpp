@@ -314,7 +314,6 @@ TEST_F(PropsBaseTest, TheWorkNodeIsTheNearestTheWorkerMayEnterAndTheFirstWhenAll
   }
 }
 
-
 TEST_F(PropsBaseTest, InTheDungeonAnObjectSortsWithItsSectionByItsWorldPosition) {
   engine::Object* section = engine::Object::Create("section_12", root_);
   Props* rock = Make(Type::Dangeon_Rock_0, Category::Scenery, 0, 1, section);
