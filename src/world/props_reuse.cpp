@@ -15,6 +15,7 @@
 #include "core/utils.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
+#include "engine/runtime.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/enemy_managed.h"
 #include "savedata/item_data.h"
@@ -26,6 +27,16 @@ namespace game {
 namespace {
 
 Data* SaveData() { return DataHolder::Get(); }
+
+// The hero's scene object, as the height sort and the world objects know it.
+constexpr std::string_view kHeroName = "main";
+
+Character* Hero() {
+  engine::Runtime* runtime = engine::Runtime::current();
+  engine::Object* o = runtime ? runtime->FindObject(kHeroName) : nullptr;
+  Character* hero = o ? o->GetComponent<Character>() : nullptr;
+  return hero && hero->category == CharacterCategory::Main ? hero : nullptr;
+}
 
 void Flush() {
   if (Data* data = SaveData()) data->Save();
@@ -168,6 +179,7 @@ void PropsReuse::OnTouch() {
     return;
   }
   // Not grown back yet: the tap only stops the hero where he is.
+  if (Character* hero = Hero()) hero->StopMove();
 }
 
 void PropsReuse::FinishedAction(CharacterState action, Character* ch) {

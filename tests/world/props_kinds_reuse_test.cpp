@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/character.h"
 #include "actors/scattered_item.h"
 #include "engine/animator.h"
 #include "engine/object.h"
@@ -92,6 +93,30 @@ TEST_F(PropsReuseTest, AUsePaysSavesTheClockAndTheObjectRegrowsOnlyOnceItsTimeHa
   EXPECT_EQ(Pose(tree), "props_tree_0_enable");
   EXPECT_EQ(StoredTimer(Type::Tree_0, 0), Data::Ignore);
   EXPECT_TRUE(tree->CanGetItem());
+}
+
+TEST_F(PropsReuseTest, ATapOnAnObjectThatHasNotGrownBackOnlyStopsTheHero) {
+  for (int id : {0, 1}) {
+    PropsMeta::EventNodes events;
+    events[engine::Index(State::Exist)] = {2 + id};
+    AddMeta(PKey(Type::Tree_0, Category::Reuse, id), {}, {}, {}, {}, events);
+  }
+  PropsReuse* cut = MakeReuse(Type::Tree_0, 0, ItemType::Wood, 1);
+  PropsReuse* grown = MakeReuse(Type::Tree_0, 1, ItemType::Wood, 1);
+  pm_->Prepare();
+  Character* hero = engine::Object::Create("main", &manager_->object())->AddComponent<Character>();
+  hero->category = CharacterCategory::Main;
+  hero->state = CharacterState::Idle;
+  hero->astar = grid_.get();
+  hero->node = grid_->GetNode(0);
+  cut->FinishedAction(CharacterState::Axe, nullptr);
+
+  grown->OnTouch();
+  ASSERT_EQ(hero->state, CharacterState::Run);
+  cut->OnTouch();
+  EXPECT_EQ(hero->state, CharacterState::Idle);
+  EXPECT_TRUE(hero->routes.empty());
+  EXPECT_FALSE(cut->selector);
 }
 
 TEST_F(PropsReuseTest, AThiefLeavesTheObjectUsedAndThePlayerUnpaid) {
