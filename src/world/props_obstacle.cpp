@@ -5,24 +5,42 @@
 #include <fmt/format.h>
 
 #include "actors/character.h"
+#include "actors/effect_flying.h"
 #include "actors/increasing_coins.h"
 #include "actors/scattered_item.h"
+#include "content/se_type.h"
+#include "content/sound.h"
 #include "core/data_holder.h"
+#include "core/manager.h"
 #include "core/sorted_manager.h"
 #include "core/utils.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
 #include "engine/object.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
 #include "platform/achievement_type.h"
 #include "platform/game_center_manager.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "ui/ui.h"
+#include "ui/ui_coin.h"
 #include "world/props_fields.h"
 #include "world/props_manager.h"
 
 namespace game {
 
 namespace {
+
+// The hero's scene object, as the height sort and the world objects know it.
+constexpr std::string_view kHeroName = "main";
+
+Character* Hero() {
+  engine::Runtime* runtime = engine::Runtime::current();
+  engine::Object* o = runtime ? runtime->FindObject(kHeroName) : nullptr;
+  Character* hero = o ? o->GetComponent<Character>() : nullptr;
+  return hero && hero->category == CharacterCategory::Main ? hero : nullptr;
+}
 
 // The cages' achievements are the underground arrival series from its second entry on.
 constexpr int kFirstCageAchievement = static_cast<int>(AchievementType::Arrival_Underground_1);
@@ -116,6 +134,33 @@ void PropsObstacle::Getcoin(int coin) {
   if (data == nullptr) return;
   data->property->AddCoin(coin);
   data->Save();
+  if (UI* ui = UI::Instance()) ui->StartRoutine(FlyingCoin(coin, 1, {}));
+}
+
+engine::Routine PropsObstacle::FlyingCoin(int coin, float delay_time, std::function<void()> action) {
+  // The icons leave from just above the hero's head, a little scattered.
+  constexpr float kAboveHead = 30;
+  constexpr int kSpreadX = 5, kSpreadY = 3;
+  constexpr int kSortingOrder = 10000;
+  constexpr float kIconGap = 0.02f;
+  co_await engine::WaitSeconds{delay_time};
+  const int icons = FlyingCoinCount(coin);
+  std::function<void()> arrived = [coin, action] {
+    Sound::PlaySe(SeType::Coin_0);
+    UICoin::Set(coin);
+    if (action) action();
+  };
+  for (int i = 0; i < icons; ++i) {
+    UI* ui = UI::Instance();
+    Character* hero = Hero();
+    if (ui == nullptr || hero == nullptr) co_return;
+    engine::Random& random = engine::Runtime::current()->random();
+    const engine::Vec2 from = Manager::ConvLocalPos(hero->object().position().xy()) +
+                              engine::Vec2{static_cast<float>(random.Range(-kSpreadX, kSpreadX)),
+                                           kAboveHead + static_cast<float>(random.Range(-kSpreadY, kSpreadY))};
+    EffectFlying::CreateCoin(&ui->object(), from, UICoin::GetTarget(), kSortingOrder, i == 0 ? arrived : nullptr);
+    co_await engine::WaitSeconds{kIconGap};
+  }
 }
 
 void PropsObstacle::CheckGCAchievement() {

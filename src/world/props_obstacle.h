@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
+#include "engine/routine.h"
 #include "savedata/item.h"
 #include "world/props.h"
 
@@ -38,6 +40,9 @@ class PropsObstacle : public Props {
 
   /// Pays a coin reward.
   void Getcoin(int coin);
+  /// After `delay_time` seconds, coin icons fly from the hero to the coin counter; the first to land counts the
+  /// counter up by `coin` and runs `action`. Runs on the UI root.
+  static engine::Routine FlyingCoin(int coin, float delay_time, std::function<void()> action);
   /// Sends the cage's achievements: the first (id + 1) of the underground arrival series.
   void CheckGCAchievement();
   /// Lights the bomb: its count-down clip from the start.

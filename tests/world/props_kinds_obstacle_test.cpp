@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "actors/character.h"
+#include "actors/effect_flying.h"
 #include "engine/object.h"
 #include "platform/game_center_manager.h"
 #include "props_fixture.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "ui/ui.h"
 #include "world/props_obstacle.h"
 #include "world/props_reuse.h"
 
@@ -71,6 +75,28 @@ TEST_F(PropsObstacleTest, ACoinRewardIsPaidAsCoinsAndFliesAsAHandfulOfIcons) {
   for (const Case& c : {Case{30, 5}, Case{49, 5}, Case{50, 5}, Case{120, 12}, Case{500, 20}}) {
     EXPECT_EQ(PropsObstacle::FlyingCoinCount(c.coin), c.icons) << c.coin;
   }
+}
+
+TEST_F(PropsObstacleTest, PaidCoinsFlyFromTheHeroToTheScreenASecondLater) {
+  engine::Object* hero = engine::Object::Create("main", &manager_->object());
+  hero->AddComponent<Character>()->category = CharacterCategory::Main;
+  engine::Object* root = engine::Object::Create(std::string(UI::kObjectName));
+  UI::instance = root->AddComponent<UI>();
+  // Icons land and go, so each one is counted once as it is seen.
+  std::set<uint64_t> seen;
+  const auto watch = [&](float seconds) {
+    for (int step = 0; step < static_cast<int>(seconds * 80); ++step) {
+      game_.Step();
+      for (int i = 0; i < root->child_count(); ++i) {
+        if (root->child(i)->GetComponent<EffectFlying>()) seen.insert(root->child(i)->id());
+      }
+    }
+  };
+  MakeObstacle(Type::TreasureBox, 0, ItemType::Coin, 120)->Getcoin(120);
+  watch(0.95f);
+  EXPECT_TRUE(seen.empty());
+  watch(1);
+  EXPECT_EQ(seen.size(), 12u);
 }
 
 TEST_F(PropsObstacleTest, TheFirstFourCagesSendTheUndergroundSeriesUpToTheirOwnNumber) {
