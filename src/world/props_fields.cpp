@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "actors/character_main.h"
 #include "engine/enum.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
 #include "savedata/item_type.h"
 
 namespace game {
@@ -16,7 +19,16 @@ engine::FieldSpec Choice(std::string name) {
   return {std::move(name), engine::FieldKind::Choice, false, std::move(names)};
 }
 
+// The hero's scene object, as the height sort and the world objects know it.
+constexpr std::string_view kHeroName = "main";
+
 }  // namespace
+
+CharacterMain* PropsFields::Hero() {
+  engine::Runtime* runtime = engine::Runtime::current();
+  engine::Object* o = runtime ? runtime->FindObject(kHeroName) : nullptr;
+  return o ? o->GetComponent<CharacterMain>() : nullptr;
+}
 
 void PropsFields::AddReward(std::vector<engine::FieldSpec>& fields) {
   fields.push_back(Choice<ItemType>("reward_item"));

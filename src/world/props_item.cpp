@@ -1,5 +1,6 @@
 #include "world/props_item.h"
 
+#include "actors/character_main.h"
 #include "core/data_holder.h"
 #include "core/sorted_manager.h"
 #include "engine/fields.h"
@@ -26,6 +27,7 @@ void PropsItem::FinishedAction(CharacterState action, Character* ch) {
   if (data != nullptr && reward_item.type != ItemType::None) data->item->AddItem(reward_item.type, reward_item.count);
   if (props_data != nullptr && state) props_data->SetState(*state, type, category, id, State::NotExist);
   if (data != nullptr) data->Save();
+  if (CharacterMain* hero = PropsFields::Hero()) hero->GetItemAction(reward_item.type, -1, -1);
   Dispose(true);
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "actors/character.h"
+#include "actors/character_main.h"
 #include "actors/effect_flying.h"
 #include "actors/increasing_coins.h"
 #include "actors/scattered_item.h"
@@ -31,16 +32,6 @@
 namespace game {
 
 namespace {
-
-// The hero's scene object, as the height sort and the world objects know it.
-constexpr std::string_view kHeroName = "main";
-
-Character* Hero() {
-  engine::Runtime* runtime = engine::Runtime::current();
-  engine::Object* o = runtime ? runtime->FindObject(kHeroName) : nullptr;
-  Character* hero = o ? o->GetComponent<Character>() : nullptr;
-  return hero && hero->category == CharacterCategory::Main ? hero : nullptr;
-}
 
 // The cages' achievements are the underground arrival series from its second entry on.
 constexpr int kFirstCageAchievement = static_cast<int>(AchievementType::Arrival_Underground_1);
@@ -134,6 +125,7 @@ void PropsObstacle::Getcoin(int coin) {
   if (data == nullptr) return;
   data->property->AddCoin(coin);
   data->Save();
+  if (CharacterMain* hero = PropsFields::Hero()) hero->GetItemAction(ItemType::Coin, coin, -1);
   if (UI* ui = UI::Instance()) ui->StartRoutine(FlyingCoin(coin, 1, {}));
 }
 
@@ -152,7 +144,7 @@ engine::Routine PropsObstacle::FlyingCoin(int coin, float delay_time, std::funct
   };
   for (int i = 0; i < icons; ++i) {
     UI* ui = UI::Instance();
-    Character* hero = Hero();
+    CharacterMain* hero = PropsFields::Hero();
     if (ui == nullptr || hero == nullptr) co_return;
     engine::Random& random = engine::Runtime::current()->random();
     const engine::Vec2 from = Manager::ConvLocalPos(hero->object().position().xy()) +

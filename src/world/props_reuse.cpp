@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "actors/character.h"
+#include "actors/character_main.h"
 #include "actors/increasing_coins.h"
 #include "actors/scattered_item.h"
 #include "content/sprite_asset.h"
@@ -27,16 +28,6 @@ namespace game {
 namespace {
 
 Data* SaveData() { return DataHolder::Get(); }
-
-// The hero's scene object, as the height sort and the world objects know it.
-constexpr std::string_view kHeroName = "main";
-
-Character* Hero() {
-  engine::Runtime* runtime = engine::Runtime::current();
-  engine::Object* o = runtime ? runtime->FindObject(kHeroName) : nullptr;
-  Character* hero = o ? o->GetComponent<Character>() : nullptr;
-  return hero && hero->category == CharacterCategory::Main ? hero : nullptr;
-}
 
 void Flush() {
   if (Data* data = SaveData()) data->Save();
@@ -179,7 +170,7 @@ void PropsReuse::OnTouch() {
     return;
   }
   // Not grown back yet: the tap only stops the hero where he is.
-  if (Character* hero = Hero()) hero->StopMove();
+  if (CharacterMain* hero = PropsFields::Hero()) hero->CancelMove();
 }
 
 void PropsReuse::FinishedAction(CharacterState action, Character* ch) {
@@ -202,6 +193,7 @@ void PropsReuse::FinishedAction(CharacterState action, Character* ch) {
       break;
   }
   if (data != nullptr && data->dangeondata->IsRingTreasure(type, id)) {
+    if (CharacterMain* hero = PropsFields::Hero()) hero->GetItemAction(::game::ItemType::DirtyRing, -1, -1);
     data->item->AddItem(::game::ItemType::DirtyRing, 1);
     data->dangeondata->ResetRingTreasure();
     Flush();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/character.h"
+#include "actors/character_main.h"
 #include "actors/effect_flying.h"
 #include "engine/object.h"
 #include "platform/game_center_manager.h"
@@ -79,7 +79,7 @@ TEST_F(PropsObstacleTest, ACoinRewardIsPaidAsCoinsAndFliesAsAHandfulOfIcons) {
 
 TEST_F(PropsObstacleTest, PaidCoinsFlyFromTheHeroToTheScreenASecondLater) {
   engine::Object* hero = engine::Object::Create("main", &manager_->object());
-  hero->AddComponent<Character>()->category = CharacterCategory::Main;
+  hero->AddComponent<CharacterMain>()->category = CharacterCategory::Main;
   engine::Object* root = engine::Object::Create(std::string(UI::kObjectName));
   UI::instance = root->AddComponent<UI>();
   // Icons land and go, so each one is counted once as it is seen.

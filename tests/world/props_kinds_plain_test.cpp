@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/character_main.h"
+#include "actors/effect_get_item.h"
 #include "content/sound.h"
 #include "engine/animator.h"
 #include "engine/content.h"
@@ -80,6 +82,8 @@ TEST_F(PropsPlainKindsTest, AFinishedPathIsSavedBuiltTakesNoMoreTapsAndMovesWhat
 }
 
 TEST_F(PropsPlainKindsTest, AnItemIsPickedUpOnceAndGoneForGood) {
+  engine::Object::Create("main", &manager_->object())->AddComponent<CharacterMain>()->category =
+      CharacterCategory::Main;
   auto* shovel = MakeKind<PropsItem>(Type::Shovel, Category::Item, 0);
   shovel->reward_item.type = ItemType::Shovel;
   shovel->reward_item.count = 1;
@@ -90,6 +94,7 @@ TEST_F(PropsPlainKindsTest, AnItemIsPickedUpOnceAndGoneForGood) {
   EXPECT_EQ(game_.Saved().item->GetItemCount(ItemType::Shovel), 1);
   EXPECT_EQ(StoredState(Type::Shovel, Category::Item, 0), engine::ToInt(State::NotExist));
   EXPECT_FALSE(shovel->object().active_self());
+  EXPECT_NE(manager_->object().GetComponentInChildren<EffectGetItem>(), nullptr) << "the hero shows what he found";
 }
 
 TEST_F(PropsPlainKindsTest, AStationJustBuiltSoundsUnlessTheHeroIsInTheLaboratoryOrItIsTheCarOrTheSubmarine) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/character.h"
+#include "actors/character_main.h"
 #include "actors/scattered_item.h"
 #include "engine/animator.h"
 #include "engine/object.h"
@@ -104,7 +104,7 @@ TEST_F(PropsReuseTest, ATapOnAnObjectThatHasNotGrownBackOnlyStopsTheHero) {
   PropsReuse* cut = MakeReuse(Type::Tree_0, 0, ItemType::Wood, 1);
   PropsReuse* grown = MakeReuse(Type::Tree_0, 1, ItemType::Wood, 1);
   pm_->Prepare();
-  Character* hero = engine::Object::Create("main", &manager_->object())->AddComponent<Character>();
+  CharacterMain* hero = engine::Object::Create("main", &manager_->object())->AddComponent<CharacterMain>();
   hero->category = CharacterCategory::Main;
   hero->state = CharacterState::Idle;
   hero->astar = grid_.get();
