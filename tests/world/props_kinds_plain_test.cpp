@@ -61,6 +61,27 @@ TEST_F(PropsPlainKindsTest, AnIslandGateIsShownShutAfterEveryChangeAndOpensWhenA
   EXPECT_EQ(SpriteOf(gate), "fence_wood_0_open");
 }
 
+TEST_F(PropsPlainKindsTest, ALaboratoryDoorHeldShutCountsAsOpenedSoOnlyAFasterOpeningPlaysAgain) {
+  // The animator keeps its states by pointer, so they outlive the scene.
+  static const engine::Clip opening{"lab_door", 1, false, {}, {}};
+  static const engine::Clip other{"other", 1, false, {}, {}};
+  auto* door = MakeKind<PropsDoor>(Type::Lab_Door, Category::Door, 2);
+  auto* anim = door->object().AddComponent<engine::Animator>();
+  anim->AddState(&opening);
+  anim->AddState(&other);
+  pm_->Prepare();
+
+  door->LabDoorAction(0);
+  EXPECT_TRUE(door->is_open);
+  EXPECT_EQ(anim->current_state(), "lab_door");
+  anim->Play("other", 1, 0);
+  door->LabDoorAction(1);
+  EXPECT_EQ(anim->current_state(), "other") << "an opened door does not open again at the usual speed";
+  door->LabDoorAction(5);
+  EXPECT_EQ(anim->current_state(), "lab_door");
+  EXPECT_FALSE(door->IsVertical());
+}
+
 TEST_F(PropsPlainKindsTest, AFinishedPathIsSavedBuiltTakesNoMoreTapsAndMovesWhatWaitedForIt) {
   const PKey path(Type::Path_0, Category::Path, 0);
   const PKey tent(Type::Tent_1, Category::Art, 0);
