@@ -82,6 +82,26 @@ TEST_F(PropsPlainKindsTest, ALaboratoryDoorHeldShutCountsAsOpenedSoOnlyAFasterOp
   EXPECT_FALSE(door->IsVertical());
 }
 
+TEST_F(PropsPlainKindsTest, DecorationsIdleOnceBuiltButADungeonWallOnlyStandsOrBreaksWhenTold) {
+  static const engine::Clip fence_idle{"props_fence_wood_1_0", 1, true, {}, {}};
+  static const engine::Clip wall_idle{"props_dangeon_wall_0", 1, true, {}, {}};
+  static const engine::Clip wall_break{"wall_break", 1, false, {}, {}};
+  auto* fence = MakeKind<PropsArt>(Type::FenceWood_1, Category::Art, 0);
+  fence->object().AddComponent<engine::Animator>()->AddState(&fence_idle);
+  auto* wall = MakeKind<PropsArt>(Type::Dangeon_Wall, Category::Art, 0);
+  auto* wall_anim = wall->object().AddComponent<engine::Animator>();
+  wall_anim->AddState(&wall_idle);
+  wall_anim->AddState(&wall_break);
+  Saved(Type::FenceWood_1, Category::Art, 0, State::Prepare);
+  pm_->Prepare();
+  EXPECT_EQ(fence->anim->current_state(), "") << "a fence still to be built stands still";
+  fence->StateTransition(State::Exist, false);
+  EXPECT_EQ(fence->anim->current_state(), "props_fence_wood_1_0");
+  EXPECT_EQ(wall_anim->current_state(), "");
+  wall->SetDangeonWall(false);
+  EXPECT_EQ(wall_anim->current_state(), "wall_break");
+}
+
 TEST_F(PropsPlainKindsTest, AFinishedPathIsSavedBuiltTakesNoMoreTapsAndMovesWhatWaitedForIt) {
   const PKey path(Type::Path_0, Category::Path, 0);
   const PKey tent(Type::Tent_1, Category::Art, 0);
