@@ -18,6 +18,7 @@ class Camera;
 namespace game {
 
 class Data;
+class Map;
 class SortedManager;
 class Updater;
 
@@ -95,6 +96,7 @@ class Manager : public MyMono {
   List remove_updates;
   List remove_late_updates;
   engine::Handle<SortedManager> sorted_m;
+  engine::Handle<Map> map;
   /// The world's router, through the world camera, and the screen's, through the screen camera.
   TouchManager touch_m;
   TouchManager touch_ui;

@@ -14,11 +14,11 @@ class UICoinTest : public testing::UITest {
  protected:
   UICoin* Counter(int coins) {
     Boot();
+    engine::Object* root = runtime_->Instantiate(*assets_.templ("ui_root"), nullptr);
+    root->set_name("UI");
     manager_ = MakeManager();
     data_ = DataHolder::Get();
     data_->property->SetCoin(coins);
-    engine::Object* root = runtime_->Instantiate(*assets_.templ("ui_root"), nullptr);
-    root->set_name("UI");
     UI::Init();
     return UICoin::Instance();
   }

@@ -27,17 +27,19 @@ class UITest : public FrameTest {
     for (const auto& s : pack.sprites()) assets_.AddSprite(*s);
     for (const auto& c : pack.clips()) assets_.AddClip(*c);
     for (const auto& t : pack.templates()) assets_.AddTemplate(*t);
+    for (const auto& m : pack.tilemaps()) assets_.AddTileMap(*m);
     assets_.SetLayers(pack.layers());
     Boot();
   }
 
-  /// The manager, then the root named "UI", set up as a scene start does (its opening not yet played).
+  /// The root named "UI" and the manager, set up as a scene start does; the manager's own opening is let run
+  /// out, so that a test plays the opening it wants.
   UI* MakeScene(Manager::Area area = Manager::Area::Island) {
+    engine::Object* root = runtime_->Instantiate(*assets_.templ("ui_root"), nullptr);
+    root->set_name(std::string(UI::kObjectName));
     manager_ = MakeManager(area);
     data_ = DataHolder::Get();
     data_->property->area = area;
-    engine::Object* root = runtime_->Instantiate(*assets_.templ("ui_root"), nullptr);
-    root->set_name(std::string(UI::kObjectName));
     UI::Init();
     return UI::Instance();
   }

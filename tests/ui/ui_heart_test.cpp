@@ -20,12 +20,12 @@ class UIHeartTest : public testing::UITest {
   // A scene whose hero has `min` of `max` points.
   UIHeart* Gauge(int min, int max) {
     Boot();
+    engine::Object* root = runtime_->Instantiate(*assets_.templ("ui_root"), nullptr);
+    root->set_name("UI");
     manager_ = MakeManager();
     data_ = DataHolder::Get();
     data_->property->SetHeartMax(max - data_->property->heart.max);
     data_->property->SetHeartMin(min);
-    engine::Object* root = runtime_->Instantiate(*assets_.templ("ui_root"), nullptr);
-    root->set_name("UI");
     UI::Init();
     return UIHeart::Instance();
   }

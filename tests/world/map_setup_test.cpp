@@ -97,10 +97,9 @@ TEST_F(MapTest, TheDungeonRegionGetsTheDungeonGrid) {
 }
 
 TEST_F(MapTest, AnAreaWithoutItsMapIsAnError) {
-  manager_ = MakeManager(Area::UnderGround);
-  manager_->object().AddComponent<Map>();
-  ASSERT_NE(Map::Init(manager_, Area::UnderGround), nullptr);
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "No walk map underground for the area."));
+  manager_ = MakeManager(Area::Dangeon_0);
+  ASSERT_NE(Map::Init(manager_, Area::Dangeon_0), nullptr);
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "No walk map dangeon_0 for the area."));
 }
 
 TEST(MapFixedNodes, StartRecoverAndEnemyNodesByArea) {
