@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/character_main.h"
 #include "actors/effect.h"
 #include "actors/effect_attack.h"
 #include "actors/effect_flying.h"
@@ -79,6 +80,7 @@ void RegisterGameComponents() {
   AdManager::Register(r);
   GameCenterManager::Register(r);
   GPGS::Register(r);
+  CharacterMain::Register(r);
   r.Add<Manager>("Manager", {EnumField<Area>("area"),
                              EnumField<Region>("region"),
                              {"skip_update", FieldKind::Bool},

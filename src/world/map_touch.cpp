@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "actors/character.h"
 #include "core/manager.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "savedata/data.h"
+#include "savedata/property.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/map.h"
@@ -39,6 +42,30 @@ engine::Vec2 Map::GetTouchPos() const {
   const engine::Camera* camera = WorldCamera(rt);
   if (!camera) return {};
   return Manager::ConvLocalPos(camera->ScreenToWorld(rt.input().position));
+}
+
+bool Map::MoveCharacter(engine::Vec2 pos) {
+  Character* hero = main.get();
+  if (!hero || !data) return true;
+  using State = Character::State;
+  if (hero->state == State::Death || hero->state == State::Hurt || hero->state == State::Attack) return true;
+  const Region region = data->property->region;
+  const int id = ANode::GetId(region, pos);
+  if (hero->RequestMove(id, false)) return true;
+  if (AStar* grid = GetAStar(region)) SetNearestNode(*grid, id, pos, hero);
+  return false;
+}
+
+void Map::MapUpdate() {
+  if (running && runtime().input().released) MoveCharacter(GetTouchPos());
+}
+
+bool Map::SetNearestNode(AStar& astar, int target_node_id, engine::Vec2 pos, Character* ch) {
+  if (!ch) return false;
+  // Candidates that cannot be reached, walled off or beyond the search budget, are passed over.
+  for (const NodeDis& candidate : GetCandidates(astar, target_node_id, pos, ch->category))
+    if (ch->RequestMove(candidate.node_id, false)) break;
+  return false;
 }
 
 std::vector<Map::NodeDis> Map::GetCandidates(const AStar& astar, int target_node_id, engine::Vec2 pos,
