@@ -26,7 +26,9 @@
 namespace engine {
 class Animator;
 class Object;
+class Registry;
 class SpriteRenderer;
+struct FieldSpec;
 struct Sprite;
 }  // namespace engine
 
@@ -59,6 +61,11 @@ class Props : public Updater {
   /// The numbered children "sr_N", "shadow_N" and "light_N" are taken from 0 up to this, to the first gap.
   static constexpr int kMaxNumbered = 10;
   static constexpr std::string_view kSparkTemplate = "effect_spark";
+
+  /// The fields a world object takes from its scene object. A kind registers with these and appends its own, and
+  /// its `Configure` calls this class's first.
+  static std::vector<engine::FieldSpec> FieldSpecs();
+  static void Register(engine::Registry& registry);
 
   // ---- Identity -------------------------------------------------------------------------------------------------
   PKey Key() const { return PKey(type, category, id); }
@@ -195,6 +202,8 @@ class Props : public Updater {
   void SetTouch();
   /// The sorting layer of the renderers by type and `fix_order`.
   int RendererSortingLayer() const;
+  /// The object's position in the manager's space, where characters, nodes and touches are.
+  engine::Vec2 LocalPos() const;
 };
 
 }  // namespace game
