@@ -7,8 +7,11 @@
 #include "actors/effect_attack.h"
 #include "actors/effect_flying.h"
 #include "actors/effect_get_item.h"
+#include "actors/effect_get_parts.h"
 #include "actors/effect_object.h"
 #include "actors/effect_protection.h"
+#include "actors/increasing_coins.h"
+#include "actors/scattered_coin.h"
 #include "actors/scattered_item.h"
 #include "actors/selector.h"
 #include "actors/touch_event.h"
@@ -33,9 +36,17 @@
 #include "savedata/area.h"
 #include "savedata/lang.h"
 #include "savedata/region.h"
+#include "ui/fix_ui.h"
+#include "ui/ui.h"
+#include "ui/ui_coin.h"
+#include "ui/ui_failures.h"
+#include "ui/ui_heart.h"
 #include "ui/ui_progress.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
+#include "world/map.h"
+#include "world/props.h"
+#include "world/props_manager.h"
 
 namespace game {
 
@@ -68,7 +79,11 @@ void RegisterGameComponents() {
   AdManager::Register(r);
   GameCenterManager::Register(r);
   GPGS::Register(r);
-  r.Add<Manager>("Manager", {EnumField<Area>("area"), EnumField<Region>("region"), {"skip_update", FieldKind::Bool}});
+  r.Add<Manager>("Manager", {EnumField<Area>("area"),
+                             EnumField<Region>("region"),
+                             {"skip_update", FieldKind::Bool},
+                             {"camera", FieldKind::Object},
+                             {"ui_camera", FieldKind::Object}});
   r.Add<SortedManager>("SortedManager", {});
   r.Add<Ground>("Ground", {});
   r.Add<BgObject>("BgObject", {{"offset", FieldKind::Int},
@@ -91,10 +106,18 @@ void RegisterGameComponents() {
   EffectGetItem::Register(r);
   EffectProtection::Register(r);
   ScatteredItem::Register(r);
+  EffectGetParts::Register(r);
+  ScatteredCoin::Register(r);
+  IncreasingCoins::Register(r);
   Selector::Register(r);
   r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});
   // The bar finds its frame, fill, icon and sound source by their child names.
   r.Add<UIProgress>("UIProgress", {});
+  UI::Register(r);
+  UIHeart::Register(r);
+  UICoin::Register(r);
+  UIFailures::Register(r);
+  FixUI::Register(r);
   // The glow is the sprite renderer on the same object; `anim` names the object whose animator plays the idle clip.
   r.Add<LightObject>("LightObject",
                      {{"lightdown_alpha", FieldKind::Float},
@@ -103,6 +126,9 @@ void RegisterGameComponents() {
                       {"anim", FieldKind::Object}},
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
+  r.Add<Map>("Map", {});
+  Props::Register(r);
+  PropsManager::Register(r);
 }
 
 }  // namespace game

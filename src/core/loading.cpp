@@ -46,8 +46,8 @@ constexpr std::array<AreaScene, 4> kAreaScenes{{
 }};
 
 constexpr std::string_view kTitle = "title";
-// The loading bar: the longest bar, centred a little below the middle of the screen.
-constexpr engine::Vec2 kBarPosition{-UIProgress::Long / 2, -30};
+// The loading bar: the longest bar, centred on the open sea below the boot scene's pier.
+constexpr engine::Vec2 kBarPosition{-UIProgress::Long / 2, -150};
 
 const AreaScene* SceneOf(Area area) {
   for (const AreaScene& s : kAreaScenes)

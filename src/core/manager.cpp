@@ -49,6 +49,8 @@ void Manager::Configure(const engine::Fields& fields) {
   if (const auto parsed = engine::ParseEnum<Area>(fields.GetText("area", "None"))) area = *parsed;
   if (const auto parsed = engine::ParseEnum<Region>(fields.GetText("region", "None"))) region = *parsed;
   skip_update = fields.GetBool("skip_update");
+  if (engine::Object* o = fields.GetObject("camera")) world_camera = o->GetComponent<engine::Camera>();
+  if (engine::Object* o = fields.GetObject("ui_camera")) ui_camera = o->GetComponent<engine::Camera>();
 }
 
 void Manager::Awake() {
@@ -135,7 +137,29 @@ void Manager::Update() {
   if (BackKey()) return;
   if (!running) return;
   DoUpdate();
+  // The screen goes first: a pointer it takes reaches neither the world nor the walk.
+  if (touch_ui.Update()) return;
+  if (touch_m.Update()) return;
 }
+
+void Manager::SetModeAll() {
+  touch_ui.SetMode({TouchManager::eMode::UI});
+  touch_m.SetMode({TouchManager::eMode::ITEM});
+}
+
+void Manager::SetModeUIEvent(bool /*menu_enable*/) {
+  touch_ui.SetMode({TouchManager::eMode::UI});
+  touch_m.SetMode({TouchManager::eMode::IGNORE});
+}
+
+void Manager::DisabledMode() {
+  touch_ui.SetMode({TouchManager::eMode::IGNORE});
+  touch_m.SetMode({TouchManager::eMode::IGNORE});
+}
+
+void Manager::RequestTouchError() { touch_m.SetError(); }
+
+void Manager::RequestTouchUIError() { touch_ui.SetError(); }
 
 void Manager::LateUpdate() {
   if (!running) return;

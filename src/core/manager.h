@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/touch_manager.h"
 #include "core/my_mono.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -17,6 +18,7 @@ class Camera;
 namespace game {
 
 class Data;
+class Map;
 class SortedManager;
 class Updater;
 
@@ -66,6 +68,14 @@ class Manager : public MyMono {
   void Adjust();
   void DoUpdate();
   void DoLateUpdate();
+  /// Screen and world both take the pointer; the menu bar is lit.
+  void SetModeAll();
+  /// Only the screen takes the pointer.
+  void SetModeUIEvent(bool menu_enable);
+  /// Nothing takes the pointer.
+  void DisabledMode();
+  void RequestTouchError();
+  void RequestTouchUIError();
 
   void Configure(const engine::Fields& fields) override;
   void Awake() override;
@@ -86,6 +96,12 @@ class Manager : public MyMono {
   List remove_updates;
   List remove_late_updates;
   engine::Handle<SortedManager> sorted_m;
+  engine::Handle<Map> map;
+  /// The world's router, through the world camera, and the screen's, through the screen camera.
+  TouchManager touch_m;
+  TouchManager touch_ui;
+  engine::Handle<engine::Camera> world_camera;
+  engine::Handle<engine::Camera> ui_camera;
   bool initialization = false;
   bool skip_update = false;
   float skip_update_time = SkipUpdateTime;

@@ -24,6 +24,10 @@
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
 #include "savedata/setting.h"
+#include "ui/fix_ui.h"
+#include "ui/ui.h"
+#include "world/date_manager.h"
+#include "world/map.h"
 
 namespace game {
 
@@ -50,8 +54,16 @@ void Manager::Init() {
   PrefabAsset::Init();
   AnimationAsset::Init();
   TextData::Init();
+  if (FixUI* fix = object().GetComponent<FixUI>()) fix->Init();
   Sound::Init();
+  touch_m.Init();
+  touch_m.SetTargetCamera(world_camera.get());
+  touch_ui.Init();
+  touch_ui.SetTargetCamera(ui_camera.get());
   AdManager::Init(data);
+  DateManager::Init(this);
+  UI::Init();
+  map = Map::Init(this, area);
   sorted_m = SortedManager::Init(this);
   SetBGM();
   // The area's music waits for the end of the opening.
@@ -66,9 +78,17 @@ void Manager::Post() {
   SetScene();
   CheckTimeIncorrect();
   Adjust();
+  DisabledMode();
+  Map::SetEnabled(false);
+  UI::Post([self = engine::Handle<Manager>(this)] {
+    if (Manager* m = self.get()) m->Run();
+  });
 }
 
 void Manager::Run() {
+  FixUI::Refresh();
+  Map::SetEnabled(true);
+  SetModeAll();
   if (!data) return;
   // The base camp stays silent until its first encounter has happened.
   const bool camp_silent =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <memory>
 #include <stdexcept>
@@ -175,6 +176,29 @@ TEST(AssetRegistryContentTest, TheBakedRegistriesHoldTheTitles) {
   EXPECT_EQ(SpriteAsset::GetTitle(Lang::Ja), assets.sprite("title_1"));
   EXPECT_EQ(SpriteAsset::GetTitle(Lang::Ko), assets.sprite("title_0"));
   ASSERT_NE(SpriteAsset::GetTitle(Lang::En), nullptr);
+}
+
+// Each colour of the sword has its own picture for every frame of the swing.
+TEST(AssetRegistryContentTest, TheBakedSwordsCoverTheWholeSwingInEveryColour) {
+  RegisterGameComponents();
+  engine::Assets assets;
+  std::string error;
+  ASSERT_TRUE(assets.Load(SALTWAKE_PACK, error)) << error;
+  engine::Services services;
+  services.clock = std::make_unique<engine::ManualClock>();
+  services.assets = &assets;
+  engine::Runtime runtime(std::move(services));
+  AnimationAsset::Init();
+  const std::array colours = {&AnimationAsset::GetSwordNormal, &AnimationAsset::GetSwordRed,
+                              &AnimationAsset::GetSwordBlue,   &AnimationAsset::GetSwordBlack,
+                              &AnimationAsset::GetSwordShine,  &AnimationAsset::GetSwordGreen};
+  for (std::size_t c = 0; c < colours.size(); ++c) {
+    for (int frame = 0; frame < 9; ++frame)
+      EXPECT_NE(colours[c](frame), nullptr) << "colour " << c << " frame " << frame;
+    if (c > 0) {
+      EXPECT_NE(colours[c](5), colours[0](5)) << "colour " << c;
+    }
+  }
 }
 
 }  // namespace

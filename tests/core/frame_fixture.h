@@ -20,6 +20,8 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/store/store.h"
+#include "ui/ui.h"
+#include "world/map.h"
 
 namespace game::testing {
 
@@ -67,7 +69,7 @@ class FrameTest : public ::testing::Test {
       assets.AddTemplate(std::move(data));
     };
     add("DataHolder", std::move(holder_fields));
-    for (const char* service : {"WebMediator", "GameCenterManager", "GPGS"}) add(service, {});
+    for (const char* service : {"WebMediator", "GameCenterManager", "GPGS", "DateManager"}) add(service, {});
     // The sound player: the music source first, then the effects source, which repeats its own clip.
     engine::TemplateData sound;
     sound.name = sound.root.name = "Sound";
@@ -82,6 +84,16 @@ class FrameTest : public ::testing::Test {
     add("SpriteAsset", {{"title", {"title_0", "title_1"}, "test"}});
     add("PrefabAsset", {});
     add("AnimationAsset", {});
+    // Open ground over the whole field grid of each area with a field.
+    for (const char* area_map : {"map_0", "underground", "basecamp_0"}) {
+      engine::TileMapData map;
+      map.name = area_map;
+      map.columns = 32;
+      map.rows = 50;
+      map.cells.assign(32 * 50, ',');
+      map.walkable.assign(32 * 50, 1);
+      assets.AddTileMap(std::move(map));
+    }
     assets.SetLayers({{"Default", "Main", "", "UI", "Item", "Scroll", "System", "Popup"},
                       {"Bg", "Ground", "Default", "Front", "Foreground", "UI", "UIFocus"}});
   }
@@ -101,10 +113,13 @@ class FrameTest : public ::testing::Test {
     runtime_ = std::make_unique<engine::Runtime>(std::move(services));
   }
 
-  /// A scene manager on its object "Manager", with its sorter, set up as a scene start does.
+  /// A scene manager on its object "Manager", with its sorter and walk map, and a bare UI root beside it, set up
+  /// as a scene start does.
   Manager* MakeManager(Manager::Area area = Manager::Area::Island) {
+    if (!runtime_->FindObject("UI")) engine::Object::Create("UI")->AddComponent<UI>();
     engine::Object* o = engine::Object::Create("Manager");
     o->AddComponent<SortedManager>();
+    o->AddComponent<Map>();
     o->SetActive(false);
     Manager* m = o->AddComponent<Manager>();
     m->area = area;

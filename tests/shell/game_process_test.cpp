@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/sound.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content.h"
+#include "engine/runtime.h"
 #include "engine/store/store.h"
 #include "shell/notice.h"
 
@@ -42,6 +46,24 @@ TEST_F(GameProcessTest, BootsIntoTheTitleScene) {
   EXPECT_EQ(game.runtime().scene_name(), "load");
   EXPECT_TRUE(game.notices().empty());
   EXPECT_EQ(SlipsOnScreen(game), 0);
+}
+
+TEST_F(GameProcessTest, TheTitleGivesWayToTheSavedAreaAndItsMusicAfterTheOpening) {
+  GameProcess game;
+  std::string error;
+  ASSERT_TRUE(game.Boot(options_, error)) << error;
+  const auto run = [&game](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / engine::Runtime::kStep); ++i) game.Step();
+  };
+  run(1);
+  ASSERT_EQ(game.runtime().scene_name(), "map_0");
+  // A new game opens with its opening line; the island's music waits for its end.
+  EXPECT_FALSE(game::Sound::IsPlayBgm());
+  run(7);
+  EXPECT_TRUE(game::Sound::IsPlayBgm());
+  const engine::SoundData* playing = game::Sound::instance()->audio_source[0]->clip();
+  ASSERT_NE(playing, nullptr);
+  EXPECT_EQ(playing->name, "bgm_field_0");
 }
 
 TEST_F(GameProcessTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsTold) {

@@ -315,7 +315,7 @@ TEST_F(UIProgressTest, TheLoadingBarReadsZeroWhileWaitingAndFullOnceTheSceneIsIn
     EXPECT_EQ(bar->type, Type::Passive);
     EXPECT_EQ(bar->category, Category::heart);
     EXPECT_EQ(bar->object().local_position().x, -30);
-    EXPECT_EQ(bar->object().local_position().y, -30);
+    EXPECT_EQ(bar->object().local_position().y, -150);
     EXPECT_EQ(bar->bg->size().x, UIProgress::Long);
     std::vector<engine::Object*> all;
     bar->object().Walk([&](engine::Object& o) { all.push_back(&o); });

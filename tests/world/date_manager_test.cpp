@@ -76,7 +76,7 @@ TEST_F(DateManagerTest, TheIslandBrightensToDayWhileTheAreasBelowAreInNightLight
     SCOPED_TRACE(std::string(engine::NameOf(c.area)));
     camera_->set_ambient(c.zone == Zone::Night ? DateManager::DaytimeColor : DateManager::NightColor);
     Manager* m = MakeManager(c.area);
-    DateManager::Init(m);
+    // The manager sets the time of day up as it starts.
     DateManager* dm = DateManager::instance.get();
     ASSERT_NE(dm, nullptr);
     EXPECT_EQ(dm->object().parent(), &m->object());

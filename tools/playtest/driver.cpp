@@ -11,6 +11,7 @@
 
 #include "core/cipher_settings.h"
 #include "core/data_holder.h"
+#include "core/manager.h"
 #include "engine/content.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
@@ -18,9 +19,18 @@
 #include "engine/store/store.h"
 #include "engine/touch.h"
 #include "savedata/aes.h"
+#include "savedata/character_data.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
+#include "savedata/event_data.h"
+#include "savedata/item.h"
+#include "savedata/item_data.h"
+#include "savedata/labo_data.h"
 #include "savedata/property.h"
 #include "savedata/setting.h"
+#include "world/anode.h"
+#include "world/astar.h"
+#include "world/map.h"
 
 namespace playtest {
 
@@ -212,6 +222,49 @@ std::optional<engine::Vec2> Driver::PixelOf(const std::string& path, std::string
   return pixel;
 }
 
+std::optional<engine::Vec2> Driver::PixelOfNode(int id, std::string& error) {
+  const game::Data* data = game::DataHolder::Get();
+  const game::Map* map = game::Map::Instance();
+  game::Manager* manager = game::Manager::Instance();
+  if (!map || !manager || !data || !data->property) {
+    error = "this scene has no walk grid to find node " + std::to_string(id) + " on";
+    return std::nullopt;
+  }
+  const game::Region region = data->property->region;
+  const game::AStar* grid = game::Map::GetAStar(region);
+  if (!grid || !grid->HasNode(id)) {
+    error = "the walk grid has no node " + std::to_string(id);
+    return std::nullopt;
+  }
+  engine::Camera* camera = CameraFor(manager->object());
+  if (!camera) {
+    error = "no camera shows the walk grid";
+    return std::nullopt;
+  }
+  const float half = game::ANode::Size / 2.0f;
+  const engine::Vec2 local = game::ANode::GetCoord(grid->region, id) + engine::Vec2{half, half};
+  const engine::Vec2 pixel = camera->WorldToScreen(game::Manager::ConvWorldPos(local));
+  const std::string name = "node " + std::to_string(id);
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= settings_.width || pixel.y >= settings_.height) {
+    error = name + " is off screen";
+    return std::nullopt;
+  }
+  // Whatever any camera shows there that takes touches would take the tap before the ground.
+  for (engine::Object* root : game_.runtime().Roots()) {
+    engine::Object* hit = nullptr;
+    root->Walk([&](engine::Object& o) {
+      auto* c = o.GetComponent<engine::Camera>();
+      if (hit || !c || !c->IsActiveAndEnabled()) return;
+      hit = engine::HitTest(game_.runtime(), c->ScreenToWorld(pixel), c->layer_mask());
+    });
+    if (hit) {
+      error = name + " is covered by " + hit->Path();
+      return std::nullopt;
+    }
+  }
+  return pixel;
+}
+
 std::vector<Tappable> Driver::TappableObjects() {
   std::vector<Tappable> found;
   std::vector<std::string> paths;
@@ -242,6 +295,31 @@ std::string Driver::StateJson() {
   state["coins"] = data->property->coin.Get();
   state["hearts"] = data->property->heart.min;
   state["hearts_max"] = data->property->heart.max;
+  if (data->ch_main) state["node"] = data->ch_main->node_id;
+  // Items the player has ever had, by name; levels of those that have one.
+  nlohmann::json items = nlohmann::json::object();
+  nlohmann::json levels = nlohmann::json::object();
+  if (data->item) {
+    for (const game::Data::Item& item : data->item->items) {
+      if (item.count < 0) continue;
+      const std::string name(engine::NameOf(item.type));
+      items[name] = item.count;
+      if (item.level > 0) levels[name] = item.level;
+    }
+  }
+  state["items"] = items;
+  state["levels"] = levels;
+  nlohmann::json events = nlohmann::json::array();
+  if (data->events) {
+    for (game::EventsTrigger trigger : engine::EnumValues<game::EventsTrigger>())
+      if (data->events->IsOccured(trigger)) events.push_back(std::string(engine::NameOf(trigger)));
+  }
+  state["events"] = events;
+  if (data->labo) state["floor"] = data->labo->floor;
+  if (data->dangeondata) {
+    state["section"] = data->dangeondata->GetCurrentSection();
+    state["submarine_lv"] = data->dangeondata->GetSubmarineLv();
+  }
   return state.dump();
 }
 

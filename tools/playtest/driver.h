@@ -60,6 +60,9 @@ class Driver {
   /// The pixel at which `path` takes a tap; empty with `error` when it is off screen, cannot be touched or
   /// something else would take the tap there.
   std::optional<engine::Vec2> PixelOf(const std::string& path, std::string& error);
+  /// The pixel at which a tap lands on the walk grid's node `id` (the middle of its cell); empty with `error` when
+  /// the scene has no such node, it is off screen or something else would take the tap there.
+  std::optional<engine::Vec2> PixelOfNode(int id, std::string& error);
   std::vector<Tappable> TappableObjects();
   /// One JSON line with what the game shows of its state.
   std::string StateJson();

@@ -62,8 +62,10 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
       auto pixel = driver.PixelOf(w[1], error);
       if (!pixel) return fail(error);
       driver.Tap(*pixel);
-    } else if (command == "tap-node" && args(1)) {
-      return fail("this scene has no walk grid to find node " + w[1] + " on");
+    } else if (command == "tap-node" && args(1) && Number(w[1], a) && a == static_cast<int>(a)) {
+      auto pixel = driver.PixelOfNode(static_cast<int>(a), error);
+      if (!pixel) return fail(error);
+      driver.Tap(*pixel);
     } else if (command == "back" && args(0)) {
       driver.Back();
     } else if ((command == "background" || command == "foreground") && args(0)) {

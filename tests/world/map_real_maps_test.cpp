@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../content/game_runtime.h"
+#include "engine/content.h"
+#include "world/map.h"
+
+namespace game {
+namespace {
+
+using Runs = Map::NodeRuns;
+
+struct AreaMap {
+  Area area;
+  Region region;
+  int count, first, last;
+  Runs quoted;            // runs the art must keep as they are
+  std::vector<int> more;  // fixed nodes beyond the tables
+};
+
+const std::vector<AreaMap> kAreas = {
+    {Area::Island, Region::Field, 350, 76, 1519, {{76, 5}, {107, 7}, {137, 10}, {168, 13}, {1486, 1}, {1518, 1}}, {}},
+    {Area::UnderGround,
+     Region::Field,
+     865,
+     161,
+     1590,
+     {{161, 5}, {172, 18}, {193, 5}, {204, 18}, {1579, 0}, {1590, 0}},
+     {Map::Endeing_StartPos, Map::GatekeeperNodesUnderGround[0]}},
+    {Area::BaseCamp_0,
+     Region::Field,
+     538,
+     265,
+     1585,
+     {{1585, 0}, {1553, 0}, {1512, 18}, {1479, 19}, {295, 18}, {265, 15}},
+     {Map::StartNodeId_BaseCamp0_Return}},
+    {Area::Dangeon_0, Region::Dangeon, 9684, 1763, 28521, {}, {}},
+};
+
+// Every node the area's tables and fixed nodes name.
+std::set<int> NamedNodes(const AreaMap& a) {
+  std::set<int> ids(a.more.begin(), a.more.end());
+  ids.insert(Map::GetStartNode(a.area));
+  ids.insert(Map::GetRecoverNode(a.area));
+  if (Map::GetEnemyStartNode(a.area) >= 0) ids.insert(Map::GetEnemyStartNode(a.area));
+  for (const auto& [id, arrows] : Map::GetInvalidNodes(a.area)) ids.insert(id);
+  for (const auto& [id, rule] : Map::GetNodeArrowMap(a.area)) ids.insert(id);
+  if (const Map::TriggerTable* table = Map::GetEventTrigerDictionary(a.area, a.region))
+    for (const auto& [id, triggers] : *table) ids.insert(id);
+  return ids;
+}
+
+TEST(MapRealMaps, EachAreasMapHoldsItsNodeCountBoundsQuotedRunsAndNamedNodes) {
+  int checked = 0;
+  for (const AreaMap& a : kAreas) {
+    const engine::TileMapData* map = testing::Pack().tilemap(Map::MapName(a.area));
+    if (!map) continue;
+    ++checked;
+    SCOPED_TRACE(map->name);
+    const Runs runs = Map::NodeRunsOf(*map, a.region);
+    ASSERT_FALSE(runs.empty());
+    std::set<int> nodes;
+    for (const Map::NodeRun& run : runs)
+      for (int id = run[0]; id <= run[0] + run[1]; ++id) nodes.insert(id);
+    EXPECT_EQ(static_cast<int>(nodes.size()), a.count);
+    EXPECT_EQ(*nodes.begin(), a.first);
+    EXPECT_EQ(*nodes.rbegin(), a.last);
+    for (const Map::NodeRun& run : a.quoted)
+      EXPECT_NE(std::find(runs.begin(), runs.end(), run), runs.end()) << "run " << run[0] << ", " << run[1];
+    for (int id : NamedNodes(a)) EXPECT_TRUE(nodes.contains(id)) << "node " << id << " is not walkable";
+  }
+  if (checked == 0) GTEST_SKIP() << "no area map drawn yet";
+}
+
+}  // namespace
+}  // namespace game
