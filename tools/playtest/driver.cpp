@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/character_main.h"
 #include "core/cipher_settings.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -320,6 +322,20 @@ std::string Driver::StateJson() {
     state["section"] = data->dangeondata->GetCurrentSection();
     state["submarine_lv"] = data->dangeondata->GetSubmarineLv();
   }
+  const game::CharacterMain* hero = nullptr;
+  for (engine::Object* root : game_.runtime().Roots()) {
+    root->Walk([&](engine::Object& o) {
+      if (!hero) hero = o.GetComponent<game::CharacterMain>();
+    });
+  }
+  if (hero) state["hero_state"] = std::string(engine::NameOf(hero->state));
+  // The player can act when the screen or the world takes the pointer.
+  const game::Manager* m = game::Manager::Instance();
+  const auto takes = [](const game::TouchManager& router, game::TouchMode mode) {
+    return std::find(router.mode.begin(), router.mode.end(), mode) != router.mode.end();
+  };
+  state["input"] =
+      m && m->running && (takes(m->touch_ui, game::TouchMode::UI) || takes(m->touch_m, game::TouchMode::ITEM));
   return state.dump();
 }
 
