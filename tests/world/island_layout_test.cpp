@@ -16,6 +16,7 @@
 #include "savedata/props_data.h"
 #include "tables/props_data.h"
 #include "world/astar.h"
+#include "world/map.h"
 
 // The island as it is drawn and laid out: its walk cells, its objects' rows and its story played through by a
 // hero who works on everything he can reach, with thieves sent after their targets on the way.
@@ -31,25 +32,6 @@ using Who = CharacterCategory;
 constexpr int kColumns = 32;
 constexpr int kStart = 143;
 constexpr int kThievesDoor = 1486;
-
-// Blockers the area map places for good, and who still passes them.
-const std::vector<std::pair<std::vector<int>, std::vector<Who>>> kBlockers = {
-    {{421, 422, 423, 630, 631, 632, 683, 715, 747}, {Who::Main}},
-    {{1138}, {Who::Enemy}},
-    {{1076, 1077, 1107}, {}},
-};
-
-// Nodes whose passers depend on whether a fence stands: those while one of the fences stands, those while none.
-struct FenceGate {
-  std::vector<int> nodes;
-  std::vector<PKey> fences;
-  std::vector<Who> standing, open;
-};
-const std::vector<FenceGate> kFenceGates = {
-    {{680}, {{T::FenceWood_0, C::Art, 0}, {T::FenceIron_0, C::Art, 0}}, {Who::Main}, {Who::Enemy}},
-    {{1076, 1077, 1107}, {{T::FenceWood_1, C::Art, 0}, {T::FenceIron_1, C::Art, 0}}, {}, {Who::Enemy}},
-    {{1128, 1129, 1130, 1198, 1199}, {{T::FenceIron_2, C::Art, 0}}, {Who::Main}, {Who::Enemy}},
-};
 
 // What the thieves go for, in their order of choice: the target, the fences that guard it, and the node beside
 // a wooden one where a thief goes to break it.
@@ -80,26 +62,21 @@ const PropsData::MetaMap& Rows() { return PropsData::MetaDataIslandField(); }
 /// The island's walk grid with its objects in given states, and the hero working his way through it.
 class Island {
  public:
-  explicit Island(const engine::TileMapData& map) {
-    for (int r = 0; r < map.rows; ++r)
-      for (int c = 0; c < map.columns; ++c)
-        if (map.walkable[static_cast<std::size_t>(r * map.columns + c)])
-          cells.push_back(c + (map.rows - 1 - r) * kColumns);
+  explicit Island(const engine::TileMapData& map) : runs(Map::NodeRunsOf(map, Region::Field)) {
+    for (const auto& [first, extra] : runs)
+      for (int id = first; id <= first + extra; ++id) cells.push_back(id);
+    std::sort(cells.begin(), cells.end());
     const Data::PropsData* saved = Data::PropsData::Get(Area::Island, Region::Field);
     for (const auto& [key, meta] : Rows()) state[key] = saved->GetState(key)->state;
     Lay();
   }
 
-  /// Blocks every node as the area map and the objects in their states do.
+  /// Blocks every node as the area map and the objects in their states do, then lets the fence rules say who
+  /// passes the gates.
   void Lay() {
     grid = AStar::Init(Region::Field);
-    for (int id : cells) grid->AddNode(id, ANode::Type::Ground);
-    for (const auto& [nodes, passers] : kBlockers)
-      for (int id : nodes)
-        if (ANode* node = grid->GetNode(id)) {
-          node->SetRestrict();
-          for (Who who : passers) node->AddArrow(who);
-        }
+    Map::SetNode(*grid, runs);
+    Map::SetNodeRestrict(*grid, Map::InvalidNodes());
     for (const auto& [key, meta] : Rows()) {
       const C category = static_cast<C>(key.parts[1]);
       if (!PropsData::CategoryConds()[engine::Index(category)].ChkInvalidNode(state[key])) continue;
@@ -109,14 +86,13 @@ class Island {
           for (Who who : meta->arrow_ch) node->AddArrow(who);
         }
     }
-    for (const FenceGate& gate : kFenceGates) {
-      const bool standing =
-          std::any_of(gate.fences.begin(), gate.fences.end(), [&](const PKey& k) { return Is(k, S::Exist); });
-      for (int id : gate.nodes)
-        if (ANode* node = grid->GetNode(id)) {
-          node->RemoveArrowAll();
-          for (Who who : standing ? gate.standing : gate.open) node->AddArrow(who);
-        }
+    for (const auto& [id, rule] : Map::CondNodeArrowMap()) {
+      const bool holds = std::any_of(rule->props_conds.begin(), rule->props_conds.end(),
+                                     [&](const Map::PropsState& c) { return Is(c.tuple, c.state); });
+      if (ANode* node = grid->GetNode(id)) {
+        node->RemoveArrowAll();
+        for (Who who : holds ? rule->arrow_ch : rule->alt_arrow_ch) node->AddArrow(who);
+      }
     }
   }
 
@@ -162,6 +138,7 @@ class Island {
     return grid->Set(route, to, {from, who}, false);
   }
 
+  Map::NodeRuns runs;
   std::vector<int> cells;
   std::unordered_map<PKey, S, PKeyHash> state;
   std::unique_ptr<AStar> grid;
@@ -181,22 +158,18 @@ TEST_F(IslandLayoutTest, TheDrawnCellsAreTheNodesOfTheField) {
   const Island island(map);
   EXPECT_EQ(island.cells.size(), 350u);
   std::vector<std::pair<int, int>> runs;  // (first, extra)
-  for (int id : island.cells) {
-    if (!runs.empty() && runs.back().first + runs.back().second + 1 == id)
-      ++runs.back().second;
-    else
-      runs.emplace_back(id, 0);
-  }
+  for (const auto& [first, extra] : island.runs) runs.emplace_back(first, extra);
   std::sort(runs.begin(), runs.end());
   for (const auto& run :
        std::vector<std::pair<int, int>>{{76, 5}, {107, 7}, {137, 10}, {168, 13}, {1486, 1}, {1518, 1}})
     EXPECT_TRUE(std::binary_search(runs.begin(), runs.end(), run)) << run.first << " + " << run.second;
 
-  // Every node a row, a blocker, a fence rule or the map's own table names is a cell one can stand on.
-  std::set<int> named = {kStart, kThievesDoor, 680,  713,  647,  648,  679,  714,  744,  745,  746,  683,  715,
-                         716,    717,          918,  919,  854,  855,  971,  972,  1138, 1097, 1098, 1159, 1160,
-                         1161,   1128,         1129, 1130, 1454, 1455, 1487, 1422, 1423, 1518, 1519, 1198, 1199};
-  for (const auto& [nodes, passers] : kBlockers) named.insert(nodes.begin(), nodes.end());
+  // Every node a row, a blocker, a fence rule, a story trigger or a fixed place names is a cell one can stand on.
+  std::set<int> named = {Map::GetStartNode(Area::Island), Map::GetRecoverNode(Area::Island),
+                         Map::GetEnemyStartNode(Area::Island)};
+  for (const auto& [id, passers] : Map::InvalidNodes()) named.insert(id);
+  for (const auto& [id, rule] : Map::CondNodeArrowMap()) named.insert(id);
+  for (const auto& [id, triggers] : Map::EventTrigger()) named.insert(id);
   for (const auto& [key, meta] : Rows()) {
     named.insert(meta->invalid_nodes.begin(), meta->invalid_nodes.end());
     for (const auto& list : meta->event_nodes) named.insert(list.begin(), list.end());
