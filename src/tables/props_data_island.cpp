@@ -202,7 +202,7 @@ PropsData::MetaMap BuildMetaDataIslandField(const PropsFenceRecords& fences) {
       {{T::Tent_0, C::Spot, 0}, {169, 170, 172, 173, 201, 202, 203, 204, 205, 233, 234, 235, 236, 237}, {206}, {171}, kFace, kNobody},
       {{T::WaterBath_0, C::Art, 0}, {176, 177, 178, 179, 180, 181}, {}, {}, kFace, kNobody},
       {{T::Barrel_0, C::Art, 0}, {145, 146, 147}, {}, {}, kFace, kNobody},
-      {{T::Furnace_0, C::Art, 0}, {137, 138, 139, 140}, {}, {}, kFace, kNobody},
+      {{T::Furnace_0, C::Art, 0}, {111, 112, 113, 114}, {}, {}, kFace, kNobody},
       {{T::Anvil_0, C::Spot, 0}, {273, 274, 275, 276}, {240}, {239}, kFace, kNobody},
       {{T::Tent_1, C::Art, 0}, {551, 552}, {}, {}, kFace, kNobody},
       {{T::Tent_1, C::Art, 1}, {547, 548, 549}, {}, {}, kFace, kNobody},
