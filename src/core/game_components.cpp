@@ -47,7 +47,16 @@
 #include "world/light_object.h"
 #include "world/map.h"
 #include "world/props.h"
+#include "world/props_art.h"
+#include "world/props_door.h"
+#include "world/props_enemy.h"
+#include "world/props_item.h"
 #include "world/props_manager.h"
+#include "world/props_obstacle.h"
+#include "world/props_path.h"
+#include "world/props_reuse.h"
+#include "world/props_scenery.h"
+#include "world/props_spot.h"
 
 namespace game {
 
@@ -131,6 +140,16 @@ void RegisterGameComponents() {
   r.Add<Map>("Map", {});
   Props::Register(r);
   PropsManager::Register(r);
+  // The kinds of world object; the reward fields name an item and a count.
+  PropsArt::Register(r);
+  PropsDoor::Register(r);
+  PropsEnemy::Register(r);
+  PropsItem::Register(r);
+  PropsObstacle::Register(r);
+  PropsPath::Register(r);
+  PropsReuse::Register(r);
+  PropsScenery::Register(r);
+  PropsSpot::Register(r);
 }
 
 }  // namespace game

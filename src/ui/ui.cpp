@@ -82,10 +82,7 @@ void UI::Init() {
   engine::Object* root = runtime ? runtime->FindObject(kObjectName) : nullptr;
   UI* ui = root ? root->GetComponent<UI>() : nullptr;
   instance = ui;
-  if (!ui) {
-    Utils::Error("The scene has no UI root");
-    return;
-  }
+  if (!ui) return;
   ui->m = Manager::Instance();
   ui->film = Utils::GetComponent<engine::SpriteRenderer>(root, kFilm);
   ui->front_film = Utils::GetComponent<engine::SpriteRenderer>(root, kFrontFilm);
