@@ -42,7 +42,9 @@
 #include "ui/ui_coin.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
+#include "ui/ui_setting.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
@@ -128,6 +130,8 @@ void RegisterGameComponents() {
   UIHeart::Register(r);
   UICoin::Register(r);
   UIFailures::Register(r);
+  UIMenu::Register(r);
+  UISetting::Register(r);
   FixUI::Register(r);
   // The glow is the sprite renderer on the same object; `anim` names the object whose animator plays the idle clip.
   r.Add<LightObject>("LightObject",

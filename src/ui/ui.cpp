@@ -19,6 +19,7 @@
 #include "savedata/props_data.h"
 #include "ui/ui_coin.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_menu.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,7 @@ constexpr std::string_view kTextEn = "text_en";
 constexpr std::string_view kText = "text";
 constexpr std::string_view kHeart = "heart";
 constexpr std::string_view kCoin = "coin";
+constexpr std::string_view kMenu = "menu";
 
 // Fades of the films, in waits of 0.01 s.
 constexpr float kVeilSteps = 10;
@@ -89,6 +91,7 @@ void UI::Init() {
   if (engine::SpriteRenderer* front = ui->front_film.get()) front->object().SetActive(false);
   UIHeart::Init(root->FindChild(kHeart));
   UICoin::Init(root->FindChild(kCoin));
+  UIMenu::Init(root->FindChild(kMenu));
   SetFilm(false, false);
   if (engine::SpriteRenderer* front = ui->front_film.get()) {
     ui->opening_text_en = Utils::GetComponent<CustomText>(&front->object(), kTextEn);
