@@ -96,7 +96,8 @@ void RegisterGameComponents() {
                              EnumField<Region>("region"),
                              {"skip_update", FieldKind::Bool},
                              {"camera", FieldKind::Object},
-                             {"ui_camera", FieldKind::Object}});
+                             {"ui_camera", FieldKind::Object},
+                             {"main", FieldKind::Object}});
   r.Add<SortedManager>("SortedManager", {});
   r.Add<Ground>("Ground", {});
   r.Add<BgObject>("BgObject", {{"offset", FieldKind::Int},

@@ -1,5 +1,6 @@
 // The manager's set-up at scene start, its repairs of saved progress and its return from the background.
 
+#include "actors/character_main.h"
 #include "content/animation_asset.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
@@ -68,6 +69,7 @@ void Manager::Init() {
   sorted_m = SortedManager::Init(this);
   if (PropsManager* props = PropsManager::Init(area, region, &object())) props->Prepare();
   SetBGM();
+  if (CharacterMain* hero = main.get()) hero->Init(this, data->ch_main.get(), area, data->property->region);
   // The area's music waits for the end of the opening.
   Sound::PauseBgm();
 }
@@ -77,11 +79,14 @@ void Manager::Post() {
   initialization = true;
   GameCenterManager::Post(0);
   if (!data) return;
+  if (Map* walk = map.get()) walk->Post(main.get(), nullptr);
+  if (CharacterMain* hero = main.get()) hero->Post();
   SetScene();
   CheckTimeIncorrect();
   Adjust();
   DisabledMode();
   Map::SetEnabled(false);
+  SetChEnabled(false);
   UI::Post([self = engine::Handle<Manager>(this)] {
     if (Manager* m = self.get()) m->Run();
   });
@@ -89,6 +94,7 @@ void Manager::Post() {
 
 void Manager::Run() {
   FixUI::Refresh();
+  SetChEnabled(true);
   Map::SetEnabled(true);
   SetModeAll();
   if (!data) return;
