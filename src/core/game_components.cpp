@@ -45,6 +45,8 @@
 #include "world/date_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
+#include "world/props.h"
+#include "world/props_manager.h"
 
 namespace game {
 
@@ -125,6 +127,8 @@ void RegisterGameComponents() {
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
   r.Add<Map>("Map", {});
+  Props::Register(r);
+  PropsManager::Register(r);
 }
 
 }  // namespace game
