@@ -264,9 +264,9 @@ void UISerif::_Update() {
   if (instance.get() == this && type == Type::WithTimer) SetCountdownText();
 }
 
+// Input stays as it is: the reward screen that plays the video takes it and gives it back.
 void UISerif::OnPlay() {
   StopCloseTimer();
-  if (Manager* m = Manager::Instance()) m->DisabledMode();
   if (TouchEvent* play = touch_play.get()) play->SetEnabled(false);
   Sound::PlaySe(SeType::Click_1);
   Dispose();
