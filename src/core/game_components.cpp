@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/character_main.h"
 #include "actors/effect.h"
 #include "actors/effect_attack.h"
 #include "actors/effect_flying.h"
@@ -43,12 +44,23 @@
 #include "ui/ui_coin.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
+#include "ui/ui_setting.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
 #include "world/props.h"
+#include "world/props_art.h"
+#include "world/props_door.h"
+#include "world/props_enemy.h"
+#include "world/props_item.h"
 #include "world/props_manager.h"
+#include "world/props_obstacle.h"
+#include "world/props_path.h"
+#include "world/props_reuse.h"
+#include "world/props_scenery.h"
+#include "world/props_spot.h"
 
 namespace game {
 
@@ -81,6 +93,7 @@ void RegisterGameComponents() {
   AdManager::Register(r);
   GameCenterManager::Register(r);
   GPGS::Register(r);
+  CharacterMain::Register(r);
   r.Add<Manager>("Manager", {EnumField<Area>("area"),
                              EnumField<Region>("region"),
                              {"skip_update", FieldKind::Bool},
@@ -119,6 +132,8 @@ void RegisterGameComponents() {
   UIHeart::Register(r);
   UICoin::Register(r);
   UIFailures::Register(r);
+  UIMenu::Register(r);
+  UISetting::Register(r);
   // The bubble finds its portrait, line, tap area and extra groups by their child names.
   UISerif::Register(r);
   r.Add<Help>("Help", {});
@@ -134,6 +149,16 @@ void RegisterGameComponents() {
   r.Add<Map>("Map", {});
   Props::Register(r);
   PropsManager::Register(r);
+  // The kinds of world object; the reward fields name an item and a count.
+  PropsArt::Register(r);
+  PropsDoor::Register(r);
+  PropsEnemy::Register(r);
+  PropsItem::Register(r);
+  PropsObstacle::Register(r);
+  PropsPath::Register(r);
+  PropsReuse::Register(r);
+  PropsScenery::Register(r);
+  PropsSpot::Register(r);
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 
 #include "world/map.h"
 
+#include "actors/character.h"
+
 namespace game {
 
 namespace {
@@ -76,6 +78,17 @@ std::span<const int> Map::TriggersAt(const TriggerTable* table, int node_id) {
   const auto found = table->find(node_id);
   if (found == table->end()) return {};
   return found->second;
+}
+
+std::span<const int> Map::EventFire(Area area, Region region, int node_id, Character* ch) {
+  // The hero's nodes in the dungeon belong to the dungeon's sections alone.
+  if (ch && ch->category == Category::Main && region == Region::Dangeon) return {};
+  return EventFire(GetEventTrigerDictionary(area, region), area, region, node_id, ch);
+}
+
+std::span<const int> Map::EventFire(const TriggerTable* table, Area /*area*/, Region /*region*/, int node_id,
+                                    Character* /*ch*/) {
+  return TriggersAt(table, node_id);
 }
 
 }  // namespace game
