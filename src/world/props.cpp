@@ -378,4 +378,15 @@ void Props::Dispose(bool notify) {
   if (notify) PropsManager::Notify(this, State::NotExist);
 }
 
+// ---- Hints --------------------------------------------------------------------------------------------------------
+
+void Props::SetHelpCursor(HelpType help) {
+  if (help_cursor) return;
+  const engine::Vec3 p = object().local_position();
+  help_cursor = HelpCursor::Set(help, engine::Vec2{p.x, p.y} + help_cursor_offset, nullptr);
+  if (help == HelpType::LaboElevator) HelpCursor::SetPopupLayer(help_cursor);
+}
+
+void Props::DisposeHelpCursor() { HelpCursor::Dispose(help_cursor); }
+
 }  // namespace game
