@@ -28,6 +28,7 @@
 #include "ui/ui.h"
 #include "world/date_manager.h"
 #include "world/map.h"
+#include "world/props_manager.h"
 
 namespace game {
 
@@ -65,6 +66,7 @@ void Manager::Init() {
   UI::Init();
   map = Map::Init(this, area);
   sorted_m = SortedManager::Init(this);
+  if (PropsManager* props_m = PropsManager::Init(area, region, &object())) props_m->Prepare();
   SetBGM();
   // The area's music waits for the end of the opening.
   Sound::PauseBgm();
