@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "ui/fix_ui.h"
 
 namespace game {
 namespace {
@@ -92,8 +93,11 @@ EffectFlying* EffectFlying::Init(Type type, Parts parts, engine::Vec2 pos, engin
 }
 
 float EffectFlying::HoverRise() {
+  // The screen fitting knows how the screen stood at its last fit; a square one counts as landscape.
+  if (FixUI::Instance())
+    return FixUI::GetOrientation() == FixUI::Orientation::Portrait ? kRisePortrait : kRiseLandscape;
   const engine::Runtime* runtime = engine::Runtime::current();
-  const bool portrait = !runtime || runtime->screen_height() >= runtime->screen_width();
+  const bool portrait = !runtime || runtime->screen_height() > runtime->screen_width();
   return portrait ? kRisePortrait : kRiseLandscape;
 }
 

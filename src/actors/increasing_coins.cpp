@@ -23,6 +23,8 @@ namespace {
 constexpr float kCheckSeconds = 1;
 // The fountain's section (column 2, row 4) is seen from four sections above the entrance's view.
 constexpr engine::Vec2 kSectionCorrection{0, 800};
+// The spray has settled by then.
+constexpr float kSplashSeconds = 1;
 
 bool Counting(const Data* data) { return data && data->dangeondata->GetCoinTime() != Data::Ignore; }
 
@@ -73,7 +75,12 @@ int IncreasingCoins::GetVacantID() const {
 }
 
 void IncreasingCoins::ProductionCoin(int id) {
-  if (const engine::TemplateData* splash = PrefabAsset::GetSplash()) object().runtime().Instantiate(*splash, &object());
+  if (const engine::TemplateData* splash = PrefabAsset::GetSplash()) {
+    const engine::Handle<engine::Object> spray = object().runtime().Instantiate(*splash, &object());
+    StartRoutine(Utils::Delay(kSplashSeconds, [spray] {
+      if (engine::Object* o = spray.get()) o->Destroy();
+    }));
+  }
   ScatteredCoin::Show(id, kSectionCorrection);
 }
 

@@ -42,12 +42,23 @@
 #include "ui/ui_coin.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
+#include "ui/ui_setting.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
 #include "world/props.h"
+#include "world/props_art.h"
+#include "world/props_door.h"
+#include "world/props_enemy.h"
+#include "world/props_item.h"
 #include "world/props_manager.h"
+#include "world/props_obstacle.h"
+#include "world/props_path.h"
+#include "world/props_reuse.h"
+#include "world/props_scenery.h"
+#include "world/props_spot.h"
 
 namespace game {
 
@@ -119,6 +130,8 @@ void RegisterGameComponents() {
   UIHeart::Register(r);
   UICoin::Register(r);
   UIFailures::Register(r);
+  UIMenu::Register(r);
+  UISetting::Register(r);
   FixUI::Register(r);
   // The glow is the sprite renderer on the same object; `anim` names the object whose animator plays the idle clip.
   r.Add<LightObject>("LightObject",
@@ -131,6 +144,16 @@ void RegisterGameComponents() {
   r.Add<Map>("Map", {});
   Props::Register(r);
   PropsManager::Register(r);
+  // The kinds of world object; the reward fields name an item and a count.
+  PropsArt::Register(r);
+  PropsDoor::Register(r);
+  PropsEnemy::Register(r);
+  PropsItem::Register(r);
+  PropsObstacle::Register(r);
+  PropsPath::Register(r);
+  PropsReuse::Register(r);
+  PropsScenery::Register(r);
+  PropsSpot::Register(r);
 }
 
 }  // namespace game

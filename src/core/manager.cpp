@@ -9,6 +9,9 @@
 #include "engine/fields.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "ui/ui_menu.h"
+#include "ui/ui_setting.h"
+#include "world/map.h"
 
 namespace game {
 
@@ -140,21 +143,26 @@ void Manager::Update() {
   // The screen goes first: a pointer it takes reaches neither the world nor the walk.
   if (touch_ui.Update()) return;
   if (touch_m.Update()) return;
+  // A tap that nothing took walks the hero there.
+  if (Map* walk = map.get()) walk->MapUpdate();
 }
 
 void Manager::SetModeAll() {
   touch_ui.SetMode({TouchManager::eMode::UI});
   touch_m.SetMode({TouchManager::eMode::ITEM});
+  UIMenu::SetEnabled(true);
 }
 
-void Manager::SetModeUIEvent(bool /*menu_enable*/) {
+void Manager::SetModeUIEvent(bool menu_enable) {
   touch_ui.SetMode({TouchManager::eMode::UI});
   touch_m.SetMode({TouchManager::eMode::IGNORE});
+  UIMenu::SetEnabled(menu_enable);
 }
 
 void Manager::DisabledMode() {
   touch_ui.SetMode({TouchManager::eMode::IGNORE});
   touch_m.SetMode({TouchManager::eMode::IGNORE});
+  UIMenu::SetEnabled(false);
 }
 
 void Manager::RequestTouchError() { touch_m.SetError(); }
@@ -172,9 +180,28 @@ bool Manager::BackKey() {
   if (!runtime) return false;
   const engine::Input& input = runtime->input();
   if (!input.back_released && !input.menu_held) return false;
-  // With no menu panel open, the key leaves the game.
-  Utils::Quit();
+  // With no menu panel open, the key leaves the game; otherwise it closes what is open.
+  if (UIMenu::current_menu == UIMenu::Type::None)
+    Utils::Quit();
+  else
+    OnCloseMenu();
   return true;
+}
+
+void Manager::OnCloseMenu() {
+  switch (UIMenu::current_menu) {
+    case UIMenu::Type::Menu: UIMenu::BackClose(); break;
+    case UIMenu::Type::Setting: {
+      UISetting* setting = UISetting::Instance();
+      engine::Object* picker = setting && setting->lang_detail ? setting->lang_detail->root.get() : nullptr;
+      if (picker && picker->active_in_hierarchy())
+        setting->lang_detail->OnClose();
+      else
+        UISetting::BackClose();
+      break;
+    }
+    default: break;
+  }
 }
 
 // ---- Coordinates and camera ------------------------------------------------------------------------------

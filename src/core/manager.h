@@ -49,6 +49,8 @@ class Manager : public MyMono {
   static void Resume();
   /// The back key: true when it acted.
   static bool BackKey();
+  /// The back key with a menu panel open: closes the innermost thing open.
+  static void OnCloseMenu();
   /// A world point in the manager's local coordinates, rounded to hundredths.
   static engine::Vec2 ConvLocalPos(engine::Vec2 position);
   static engine::Vec2 ConvWorldPos(engine::Vec2 pos);

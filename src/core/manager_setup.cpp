@@ -66,7 +66,7 @@ void Manager::Init() {
   UI::Init();
   map = Map::Init(this, area);
   sorted_m = SortedManager::Init(this);
-  if (PropsManager* props_m = PropsManager::Init(area, region, &object())) props_m->Prepare();
+  if (PropsManager* props = PropsManager::Init(area, region, &object())) props->Prepare();
   SetBGM();
   // The area's music waits for the end of the opening.
   Sound::PauseBgm();

@@ -227,6 +227,12 @@ void WebMediator::SaveGallery(const std::string& path) { CallPlain("doSaveGaller
 
 void WebMediator::Quit() { CallPlain("quit"); }
 
+void WebMediator::OpenURL(const std::string& address) {
+  if (address.empty()) return;
+  if (g_no_native) return Note("OpenURL : " + address);
+  CallPlain("openURL", {address});
+}
+
 bool WebMediator::IsNetworkReachable() { return Call("isNetworkReachable").AsBool(); }
 
 // ---- Local --------------------------------------------------------------------------------------------------------

@@ -89,6 +89,8 @@ class WebMediator : public engine::Component {
   /// Whether the platform can reach the network now; asked of the host whatever the debug mode.
   static bool IsNetworkReachable();
 
+  /// Opens an outside address on the platform; an empty one opens nothing.
+  static void OpenURL(const std::string& address);
   /// The privacy-policy address; empty before Install.
   static std::string GetPrivacyPolicy();
   static ScreenInfo GetScreenInfo();

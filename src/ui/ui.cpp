@@ -19,6 +19,7 @@
 #include "savedata/props_data.h"
 #include "ui/ui_coin.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_menu.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,7 @@ constexpr std::string_view kTextEn = "text_en";
 constexpr std::string_view kText = "text";
 constexpr std::string_view kHeart = "heart";
 constexpr std::string_view kCoin = "coin";
+constexpr std::string_view kMenu = "menu";
 
 // Fades of the films, in waits of 0.01 s.
 constexpr float kVeilSteps = 10;
@@ -82,16 +84,14 @@ void UI::Init() {
   engine::Object* root = runtime ? runtime->FindObject(kObjectName) : nullptr;
   UI* ui = root ? root->GetComponent<UI>() : nullptr;
   instance = ui;
-  if (!ui) {
-    Utils::Error("The scene has no UI root");
-    return;
-  }
+  if (!ui) return;
   ui->m = Manager::Instance();
   ui->film = Utils::GetComponent<engine::SpriteRenderer>(root, kFilm);
   ui->front_film = Utils::GetComponent<engine::SpriteRenderer>(root, kFrontFilm);
   if (engine::SpriteRenderer* front = ui->front_film.get()) front->object().SetActive(false);
   UIHeart::Init(root->FindChild(kHeart));
   UICoin::Init(root->FindChild(kCoin));
+  UIMenu::Init(root->FindChild(kMenu));
   SetFilm(false, false);
   if (engine::SpriteRenderer* front = ui->front_film.get()) {
     ui->opening_text_en = Utils::GetComponent<CustomText>(&front->object(), kTextEn);

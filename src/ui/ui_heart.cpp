@@ -10,6 +10,7 @@
 #include "content/sound.h"
 #include "content/sprite_asset.h"
 #include "core/data_holder.h"
+#include "core/manager.h"
 #include "core/utils.h"
 #include "engine/fields.h"
 #include "engine/render/sprite_renderer.h"
@@ -17,6 +18,7 @@
 #include "savedata/data.h"
 #include "savedata/property.h"
 #include "ui/ui.h"
+#include "world/map.h"
 
 namespace game {
 namespace {
@@ -42,7 +44,7 @@ constexpr float kNewSlotScale = 1.2f;
 
 void UIHeart::Register(engine::Registry& registry) { registry.Add<UIHeart>("UIHeart", {}); }
 
-void UIHeart::Awake() {
+void UIHeart::CollectSlots() {
   hearts.clear();
   for (int i = 0; i < kSlots; ++i) {
     const std::string name = std::string(kSlotPrefix) + std::to_string(i);
@@ -59,6 +61,7 @@ void UIHeart::Init(engine::Object* t) {
 }
 
 void UIHeart::_Init() {
+  CollectSlots();
   current = GetHeartCurrent();
   InitHeart();
   queue_action.clear();
@@ -123,6 +126,8 @@ void UIHeart::CheckQueue() {
 void UIHeart::HandBack() {
   // Once given back, later changes leave the player's control alone until the next drink.
   potion = false;
+  if (Manager* m = Manager::Instance()) m->SetModeAll();
+  Map::SetEnabled(true);
 }
 
 // ---- Losses ---------------------------------------------------------------------------------------------------

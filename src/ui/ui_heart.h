@@ -65,8 +65,6 @@ class UIHeart : public Updater {
   /// The form of slot `i` when the gauge holds `p` points.
   static Form GetForm(int i, int p);
 
-  void Awake() override;
-
   static inline engine::Handle<UIHeart> instance;
   Data* data = nullptr;
   std::vector<engine::Handle<engine::SpriteRenderer>> hearts;
@@ -76,6 +74,8 @@ class UIHeart : public Updater {
 
  private:
   void _Init();
+  /// The slots are the children "sr_0" to "sr_23".
+  void CollectSlots();
   void InitHeart();
   /// Draws slot `i` in `form`; a full slot takes the colour sprite of `color`.
   void SetSlot(int i, Form form, Color color);

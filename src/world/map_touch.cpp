@@ -18,8 +18,9 @@ namespace game {
 
 namespace {
 
-// The camera that draws the world: the enabled one drawn first.
-engine::Camera* WorldCamera(engine::Runtime& runtime) {
+// The camera that draws the world: the manager's, else the enabled one drawn first.
+engine::Camera* WorldCamera(const Manager* m, engine::Runtime& runtime) {
+  if (m && m->world_camera) return m->world_camera.get();
   engine::Camera* found = nullptr;
   for (engine::Object* root : runtime.Roots()) {
     root->Walk([&found](engine::Object& o) {
@@ -39,7 +40,7 @@ constexpr engine::Vec2 kSides[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
 
 engine::Vec2 Map::GetTouchPos() const {
   engine::Runtime& rt = runtime();
-  const engine::Camera* camera = WorldCamera(rt);
+  const engine::Camera* camera = WorldCamera(m.get(), rt);
   if (!camera) return {};
   return Manager::ConvLocalPos(camera->ScreenToWorld(rt.input().position));
 }

@@ -61,9 +61,10 @@ TEST_F(IncreasingCoinsTest, TimeAwayDropsOneCoinPerPeriodIntoTheLowestEmptyPlace
   Run(1.05f);
   EXPECT_EQ(Falling(), (std::vector<int>{3}));
   EXPECT_EQ(Timer(), Data::NowTicks());
-  // The coins land and go.
-  Run(1.0f);
+  // The coins land and go, and so does the spray.
+  Run(1.2f);
   EXPECT_TRUE(Falling().empty());
+  EXPECT_EQ(fountain_->object().child_count(), 0);
 }
 
 TEST_F(IncreasingCoinsTest, WithNoPlaceLeftTheTimerStopsAndNothingMoreDrops) {

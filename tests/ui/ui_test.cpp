@@ -210,9 +210,16 @@ TEST_F(UIRootTest, TheOpeningShowsItsTextForAboutThreeSecondsAndHandsOverAfterFi
   EXPECT_FALSE(UI::IsFrontFilmActive());
 }
 
-TEST_F(UIRootTest, TheBarOrderCounterRunsInStepsOfTwoAndWrapsPastThreeThousand) {
+TEST_F(UIRootTest, WithoutARootTheQueriesAnswerNothing) {
+  UI::Init();
+  EXPECT_EQ(UI::Instance(), nullptr);
   EXPECT_EQ(UI::GetProgressOIL(), -1);
   EXPECT_EQ(UI::CountUpOIL(), -1);
+  EXPECT_EQ(UI::GetUISelif(), nullptr);
+  EXPECT_FALSE(UI::IsFrontFilmActive());
+}
+
+TEST_F(UIRootTest, TheBarOrderCounterRunsInStepsOfTwoAndWrapsPastThreeThousand) {
   MakeScene();
   UI::Post(nullptr);
   int last = 0;

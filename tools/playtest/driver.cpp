@@ -238,7 +238,7 @@ std::optional<engine::Vec2> Driver::PixelOfNode(int id, std::string& error) {
     error = "the walk grid has no node " + std::to_string(id);
     return std::nullopt;
   }
-  engine::Camera* camera = CameraFor(manager->object());
+  engine::Camera* camera = manager->world_camera ? manager->world_camera.get() : CameraFor(manager->object());
   if (!camera) {
     error = "no camera shows the walk grid";
     return std::nullopt;
@@ -247,6 +247,10 @@ std::optional<engine::Vec2> Driver::PixelOfNode(int id, std::string& error) {
   const engine::Vec2 local = game::ANode::GetCoord(grid->region, id) + engine::Vec2{half, half};
   const engine::Vec2 pixel = camera->WorldToScreen(game::Manager::ConvWorldPos(local));
   const std::string name = "node " + std::to_string(id);
+  if (!map->running) {
+    error = "the ground takes no taps now, so " + name + " cannot be tapped";
+    return std::nullopt;
+  }
   if (pixel.x < 0 || pixel.y < 0 || pixel.x >= settings_.width || pixel.y >= settings_.height) {
     error = name + " is off screen";
     return std::nullopt;
