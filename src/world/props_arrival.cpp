@@ -10,25 +10,20 @@
 #include "ui/ui_heart.h"
 #include "world/anode.h"
 #include "world/astar.h"
-#include "world/map.h"
 #include "world/props.h"
+#include "world/props_fields.h"
 
 namespace game {
 namespace {
 
 engine::Vec2 PosOf(const Character& ch) { return Manager::ConvLocalPos(ch.object().position().xy()); }
 
-CharacterMain* Hero() {
-  Map* map = Map::Instance();
-  return map ? dynamic_cast<CharacterMain*>(map->main.get()) : nullptr;
-}
-
 }  // namespace
 
 // ---- Touch --------------------------------------------------------------------------------------------------
 
 void Props::OnTouch() {
-  CharacterMain* hero = Hero();
+  CharacterMain* hero = PropsFields::Hero();
   if (!hero) return;
   // A second tap on the current target calls the walk off.
   if (selector) {

@@ -56,9 +56,10 @@ class PropsScene : public ::testing::Test {
     Layer::Init();
     SpriteAsset::Init();
     PrefabAsset::Init();
-    // A strip of grid in place of the island's, so that the tests can count on every node.
-    Map::Instance()->astar = AStar::Init(Region::Field);
-    grid_ = Map::Instance()->astar.get();
+    // A strip of grid in place of the island's, so that the tests can count on every node: the objects keep the
+    // grid they are given when the map has none.
+    Map::Instance()->astar.reset();
+    grid_ = AStar::Init(Region::Field);
     for (int id = 0; id < kNodes; ++id) grid_->AddNode(id, ANode::Type::Ground);
     root_ = engine::Object::Create("props_root", o);
     pm_ = PropsManager::Init(Area::Island, Region::Field, o);
@@ -81,6 +82,7 @@ class PropsScene : public ::testing::Test {
     Props* p = o->AddComponent<Props>();
     p->type = type;
     p->category = category;
+    p->astar = grid_.get();
     return p;
   }
 
@@ -125,7 +127,7 @@ class PropsScene : public ::testing::Test {
   Manager* manager_ = nullptr;
   PropsManager* pm_ = nullptr;
   engine::Object* root_ = nullptr;
-  AStar* grid_ = nullptr;  // owned by the map
+  std::unique_ptr<AStar> grid_;
   PropsData::MetaMap metas_;
 };
 

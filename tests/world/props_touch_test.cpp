@@ -4,7 +4,6 @@
 #include "actors/character_main.h"
 #include "props_fixture.h"
 #include "ui/ui_heart.h"
-#include "world/map.h"
 
 namespace game {
 namespace {
@@ -25,7 +24,6 @@ class PropsTouchTest : public testing::PropsScene {
 
     hero_ = MakeCharacter<CharacterMain>("main", CharacterCategory::Main);
     enemy_ = MakeCharacter<Character>("enemy_0", CharacterCategory::Enemy);
-    Map::Instance()->main = hero_;
 
     engine::Object* gauge = engine::Object::Create("heart", &manager_->object());
     heart_ = gauge->AddComponent<UIHeart>();
@@ -39,7 +37,7 @@ class PropsTouchTest : public testing::PropsScene {
     C* ch = engine::Object::Create(name, &manager_->object())->AddComponent<C>();
     ch->category = category;
     ch->state = CharacterState::Idle;
-    ch->astar = grid_;
+    ch->astar = grid_.get();
     ch->node = grid_->GetNode(0);
     return ch;
   }
