@@ -2,41 +2,32 @@
 #include <string>
 
 #include "actors/character.h"
+#include "actors/character_main.h"
 #include "actors/selector.h"
 #include "core/manager.h"
 #include "core/utils.h"
-#include "engine/runtime.h"
 #include "tables/props_data.h"
 #include "ui/ui_heart.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/props.h"
+#include "world/props_fields.h"
 
 namespace game {
 namespace {
 
-// The hero's scene object; the height sort knows it by the same name.
-constexpr std::string_view kHeroName = "main";
-
 engine::Vec2 PosOf(const Character& ch) { return Manager::ConvLocalPos(ch.object().position().xy()); }
-
-Character* Hero() {
-  engine::Runtime* runtime = engine::Runtime::current();
-  engine::Object* o = runtime ? runtime->FindObject(kHeroName) : nullptr;
-  Character* hero = o ? o->GetComponent<Character>() : nullptr;
-  return hero && hero->category == CharacterCategory::Main ? hero : nullptr;
-}
 
 }  // namespace
 
 // ---- Touch --------------------------------------------------------------------------------------------------
 
 void Props::OnTouch() {
-  Character* hero = Hero();
+  CharacterMain* hero = PropsFields::Hero();
   if (!hero) return;
   // A second tap on the current target calls the walk off.
   if (selector) {
-    hero->StopMove();
+    hero->CancelMove();
     Release(hero);
     return;
   }
@@ -46,7 +37,7 @@ void Props::OnTouch() {
     SetSelector();
     return;
   }
-  hero->StopMove();
+  hero->CancelMove();
   // The same release is then taken as a tap on the ground.
   if (Manager* manager = Manager::Instance()) manager->touch_m.SetError();
 }
