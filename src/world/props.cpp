@@ -371,6 +371,7 @@ void Props::SetSelector() {
 }
 
 void Props::Dispose(bool notify) {
+  HelpCursor::PropsDispose(help_cursor);
   UnsetInvalidNodes();
   SortedManager::Remove(region, ground, this);
   SetVisibility(false, 0);

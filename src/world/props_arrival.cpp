@@ -6,6 +6,8 @@
 #include "actors/selector.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "story/events.h"
+#include "story/help_cursor.h"
 #include "tables/props_data.h"
 #include "ui/ui_heart.h"
 #include "world/anode.h"
@@ -70,6 +72,10 @@ int Props::GetEventNodeId(engine::Vec2 p, const Character* ch) const {
 // ---- Arrival and facing ---------------------------------------------------------------------------------------
 
 CharacterState Props::Arrived(Character* ch) {
+  HelpCursor::Arrived(help_cursor);
+  // A story moment at this object takes over from the work.
+  if (arrived_event != EventsTrigger::None && Events::Fire(arrived_event, area, region, this, false))
+    return CharacterState::None;
   if (!UIHeart::IsValid()) return CharacterState::None;
   arrived_ch = ch;
   const PropsArrivedAction* rule = GetArrivedAction();
