@@ -1,6 +1,7 @@
 // The manager's set-up at scene start, its repairs of saved progress and its return from the background.
 
 #include "actors/character_main.h"
+#include "actors/increasing_coins.h"
 #include "content/animation_asset.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
@@ -41,6 +42,8 @@ namespace {
 
 constexpr std::string_view kDockWave = "dock_wave";
 constexpr std::string_view kDock = "bg/basecamp";
+// The dungeon section of the coin fountain.
+constexpr int kFountainSection = 22;
 // Seven alchemy books open the puzzle of dungeon section 6.
 constexpr int kBooksForSection6 = 7;
 
@@ -200,6 +203,9 @@ void Manager::OnApplicationPause(bool paused) {
   }
   // A return reported without a departure before it changes nothing.
   if (!onApplicationPause || !data) return;
+  // The dungeon's coin fountain runs on the real clock: catch it up while the player stands at it.
+  if (area == Area::Dangeon_0 && data->dangeondata->GetCurrentSection() == kFountainSection)
+    IncreasingCoins::CheckCreate();
   CheckTimeIncorrect();
   data->property->ResetStartTime();
   onApplicationPause = false;
