@@ -573,6 +573,20 @@ cove:
   EXPECT_EQ(scene->roots[1].position, engine::Vec3(1, 1, 0));
 }
 
+TEST_F(BakeTest, AMarginPaintsBeyondTheGridAndKeepsItInPlace) {
+  Write("maps/m.yaml", "isle:\n  margin: 2\n  legend: {'.': sand, '~': sea}\n  grid: |\n    ~~~\n    ~.~\n");
+  ASSERT_TRUE(Bake()) << Errors();
+  const engine::TileMapData* isle = assets_.tilemap("isle");
+  ASSERT_NE(isle, nullptr);
+  // The walk grid stays as drawn; only its picture grows, by two cells on each side.
+  EXPECT_EQ(isle->columns, 3);
+  EXPECT_EQ(isle->rows, 2);
+  ASSERT_NE(isle->ground, nullptr);
+  EXPECT_EQ(isle->ground->width, (3 + 4) * 6);
+  EXPECT_EQ(isle->ground->height, (2 + 4) * 6);
+  EXPECT_EQ(isle->ground->pivot, engine::Vec2(12, 12));
+}
+
 TEST_F(BakeTest, PackRoundTripKeepsEverything) {
   Write("sprites/base.yaml", kBase);
   Write("sounds/bgm_field_0.abc", "");

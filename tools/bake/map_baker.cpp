@@ -1,11 +1,30 @@
 #include "map_baker.h"
 
+#include <algorithm>
+
 namespace bake {
 namespace {
 
 constexpr int kDefaultCell = 6;  // art pixels per walk cell, the grid every area is drawn on
 
-const std::set<std::string> kMapKeys = {"cell", "origin", "seed", "legend", "grid", "objects"};
+const std::set<std::string> kMapKeys = {"cell", "origin", "seed", "margin", "legend", "grid", "objects"};
+
+// The grid with `margin` more cells on every side, each repeating the nearest edge cell, so that what lies beyond the
+// edge (the open sea around an island) is painted out to where the view may reach on a wide screen.
+TerrainGrid Padded(const TerrainGrid& grid, int margin) {
+  if (margin == 0) return grid;
+  TerrainGrid padded = grid;
+  padded.columns = grid.columns + 2 * margin;
+  padded.rows = grid.rows + 2 * margin;
+  padded.cells.clear();
+  for (int r = 0; r < padded.rows; ++r)
+    for (int c = 0; c < padded.columns; ++c) {
+      const int gr = std::clamp(r - margin, 0, grid.rows - 1);
+      const int gc = std::clamp(c - margin, 0, grid.columns - 1);
+      padded.cells.push_back(grid.cells[static_cast<size_t>(gr) * grid.columns + gc]);
+    }
+  return padded;
+}
 
 YAML::Node Get(const YAML::Node& body, const YAML::Node& defaults, const char* key) {
   if (Present(body[key])) return body[key];
@@ -18,7 +37,7 @@ void BakeMap(const SourceFile& file, const YAML::Node& key, const YAML::Node& bo
   for (const auto& entry : body)
     if (!kMapKeys.count(entry.first.Scalar()))
       diag.Error(Where(file, entry.first), "map key '" + entry.first.Scalar() +
-                                               "' is not one of cell, origin, seed, "
+                                               "' is not one of cell, origin, seed, margin, "
                                                "legend, grid, objects");
   TerrainGrid grid;
   grid.name = name;
@@ -30,6 +49,9 @@ void BakeMap(const SourceFile& file, const YAML::Node& key, const YAML::Node& bo
     if (!ParseInt(n.Scalar(), seed) || seed < 0) return diag.Error(Where(file, n), "seed is a whole number");
     grid.seed = static_cast<uint32_t>(seed);
   }
+  int margin = 0;
+  if (const YAML::Node n = Get(body, defaults, "margin"); n && (!ParseInt(n.Scalar(), margin) || margin < 0))
+    return diag.Error(Where(file, n), "margin is a whole number of cells");
   engine::Vec2 origin;
   if (const YAML::Node n = Get(body, defaults, "origin");
       n && (!n.IsSequence() || n.size() != 2 || !ParseFloat(n[0].Scalar(), origin.x) ||
@@ -99,9 +121,10 @@ void BakeMap(const SourceFile& file, const YAML::Node& key, const YAML::Node& bo
 
   engine::Sprite ground;
   std::string error;
-  if (!PaintTerrain(grid, palette, ground, error)) return diag.Error(Where(file, key), error);
+  if (!PaintTerrain(Padded(grid, margin), palette, ground, error)) return diag.Error(Where(file, key), error);
   ground.name = name + "_ground";
-  ground.pivot = {0, 0};  // drawn from the map's origin, its lower left corner
+  // Drawn from the map's origin, the lower left corner of its grid, however far the margin reaches beyond it.
+  ground.pivot = {static_cast<float>(margin * grid.cell), static_cast<float>(margin * grid.cell)};
   if (out.sprite(ground.name)) return diag.Error(Where(file, key), "sprite '" + ground.name + "' exists already");
   map.ground = &out.AddSprite(std::move(ground));
   out.AddTileMap(std::move(map));
