@@ -38,6 +38,7 @@
 #include "savedata/region.h"
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
+#include "ui/ui_cash.h"
 #include "ui/ui_coin.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_heart.h"
@@ -115,6 +116,7 @@ void RegisterGameComponents() {
   r.Add<UIProgress>("UIProgress", {});
   UI::Register(r);
   UIHeart::Register(r);
+  UICash::Register(r);
   UICoin::Register(r);
   UIFailures::Register(r);
   UIMenu::Register(r);
