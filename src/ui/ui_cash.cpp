@@ -46,6 +46,8 @@ constexpr int kFewCoins = 5;
 constexpr int kMostCoins = 20;
 constexpr float kCoinGap = 0.02f;
 constexpr int kCoinOrder = 10000;
+// Over the slots' pictures and counts.
+constexpr int kSelectorOrder = 205;
 
 std::string Lower(std::string_view name) {
   std::string out(name);
@@ -187,7 +189,11 @@ void UICash::Init() {
     }
   }
   selector = Utils::GetComponent<Selector>(&object(), kSelector);
-  if (Selector* s = selector.get()) s->Hide();
+  if (Selector* s = selector.get()) {
+    s->SetBackOrder(kSelectorOrder);
+    s->SetFrontOrder(kSelectorOrder);
+    s->Hide();
+  }
   sales = std::make_unique<Sales>(Utils::GetComponent<engine::Object>(&object(), kSales), this);
   if (engine::Object* s = sheets[0].get()) s->SetActive(true);
   if (engine::Object* s = sheets[1].get()) s->SetActive(false);
@@ -220,7 +226,8 @@ void UICash::OnSelect(UIItem::Item& item) {
   if (closing) return;
   if (Selector* s = selector.get()) {
     if (engine::Object* slot = item.root.get()) {
-      const engine::Vec3 p = slot->position();
+      // The sheets stand at the panel's origin, so the slot's own place is the cursor's.
+      const engine::Vec3 p = slot->local_position();
       s->Show({p.x, p.y}, Selector::CursorItemSelect);
     }
   }
