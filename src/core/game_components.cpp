@@ -42,6 +42,7 @@
 #include "ui/ui_coin.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_item.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "ui/ui_setting.h"
@@ -118,6 +119,7 @@ void RegisterGameComponents() {
   UIHeart::Register(r);
   UICash::Register(r);
   UICoin::Register(r);
+  UIItem::Register(r);
   UIFailures::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);
