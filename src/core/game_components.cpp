@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/character_main.h"
 #include "actors/effect.h"
 #include "actors/effect_attack.h"
 #include "actors/effect_flying.h"
@@ -36,6 +37,8 @@
 #include "savedata/area.h"
 #include "savedata/lang.h"
 #include "savedata/region.h"
+#include "story/help.h"
+#include "story/ui_serif.h"
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
 #include "ui/ui_cash.h"
@@ -49,6 +52,17 @@
 #include "world/date_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
+#include "world/props.h"
+#include "world/props_art.h"
+#include "world/props_door.h"
+#include "world/props_enemy.h"
+#include "world/props_item.h"
+#include "world/props_manager.h"
+#include "world/props_obstacle.h"
+#include "world/props_path.h"
+#include "world/props_reuse.h"
+#include "world/props_scenery.h"
+#include "world/props_spot.h"
 
 namespace game {
 
@@ -81,11 +95,13 @@ void RegisterGameComponents() {
   AdManager::Register(r);
   GameCenterManager::Register(r);
   GPGS::Register(r);
+  CharacterMain::Register(r);
   r.Add<Manager>("Manager", {EnumField<Area>("area"),
                              EnumField<Region>("region"),
                              {"skip_update", FieldKind::Bool},
                              {"camera", FieldKind::Object},
-                             {"ui_camera", FieldKind::Object}});
+                             {"ui_camera", FieldKind::Object},
+                             {"main", FieldKind::Object}});
   r.Add<SortedManager>("SortedManager", {});
   r.Add<Ground>("Ground", {});
   r.Add<BgObject>("BgObject", {{"offset", FieldKind::Int},
@@ -123,6 +139,9 @@ void RegisterGameComponents() {
   UIFailures::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);
+  // The bubble finds its portrait, line, tap area and extra groups by their child names.
+  UISerif::Register(r);
+  r.Add<Help>("Help", {});
   FixUI::Register(r);
   // The glow is the sprite renderer on the same object; `anim` names the object whose animator plays the idle clip.
   r.Add<LightObject>("LightObject",
@@ -133,6 +152,18 @@ void RegisterGameComponents() {
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
   r.Add<Map>("Map", {});
+  Props::Register(r);
+  PropsManager::Register(r);
+  // The kinds of world object; the reward fields name an item and a count.
+  PropsArt::Register(r);
+  PropsDoor::Register(r);
+  PropsEnemy::Register(r);
+  PropsItem::Register(r);
+  PropsObstacle::Register(r);
+  PropsPath::Register(r);
+  PropsReuse::Register(r);
+  PropsScenery::Register(r);
+  PropsSpot::Register(r);
 }
 
 }  // namespace game

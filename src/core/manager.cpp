@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/character_main.h"
 #include "content/sound.h"
 #include "core/sorted_manager.h"
 #include "core/updater.h"
@@ -9,6 +10,9 @@
 #include "engine/fields.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "ui/ui_menu.h"
+#include "ui/ui_setting.h"
+#include "world/map.h"
 
 namespace game {
 
@@ -51,6 +55,7 @@ void Manager::Configure(const engine::Fields& fields) {
   skip_update = fields.GetBool("skip_update");
   if (engine::Object* o = fields.GetObject("camera")) world_camera = o->GetComponent<engine::Camera>();
   if (engine::Object* o = fields.GetObject("ui_camera")) ui_camera = o->GetComponent<engine::Camera>();
+  if (engine::Object* o = fields.GetObject("main")) main = o->GetComponent<CharacterMain>();
 }
 
 void Manager::Awake() {
@@ -140,21 +145,35 @@ void Manager::Update() {
   // The screen goes first: a pointer it takes reaches neither the world nor the walk.
   if (touch_ui.Update()) return;
   if (touch_m.Update()) return;
+  // A tap that nothing took walks the hero there.
+  if (Map* walk = map.get()) walk->MapUpdate();
 }
 
 void Manager::SetModeAll() {
   touch_ui.SetMode({TouchManager::eMode::UI});
   touch_m.SetMode({TouchManager::eMode::ITEM});
+  UIMenu::SetEnabled(true);
 }
 
-void Manager::SetModeUIEvent(bool /*menu_enable*/) {
+void Manager::SetModeUIEvent(bool menu_enable) {
   touch_ui.SetMode({TouchManager::eMode::UI});
   touch_m.SetMode({TouchManager::eMode::IGNORE});
+  UIMenu::SetEnabled(menu_enable);
 }
 
 void Manager::DisabledMode() {
   touch_ui.SetMode({TouchManager::eMode::IGNORE});
   touch_m.SetMode({TouchManager::eMode::IGNORE});
+  UIMenu::SetEnabled(false);
+}
+
+void Manager::SetChEnabled(bool enabled) {
+  if (CharacterMain* hero = main.get()) hero->SetEnabled(enabled);
+}
+
+CharacterMain* Manager::Main() {
+  const Manager* m = instance.get();
+  return m ? m->main.get() : nullptr;
 }
 
 void Manager::RequestTouchError() { touch_m.SetError(); }
@@ -172,9 +191,28 @@ bool Manager::BackKey() {
   if (!runtime) return false;
   const engine::Input& input = runtime->input();
   if (!input.back_released && !input.menu_held) return false;
-  // With no menu panel open, the key leaves the game.
-  Utils::Quit();
+  // With no menu panel open, the key leaves the game; otherwise it closes what is open.
+  if (UIMenu::current_menu == UIMenu::Type::None)
+    Utils::Quit();
+  else
+    OnCloseMenu();
   return true;
+}
+
+void Manager::OnCloseMenu() {
+  switch (UIMenu::current_menu) {
+    case UIMenu::Type::Menu: UIMenu::BackClose(); break;
+    case UIMenu::Type::Setting: {
+      UISetting* setting = UISetting::Instance();
+      engine::Object* picker = setting && setting->lang_detail ? setting->lang_detail->root.get() : nullptr;
+      if (picker && picker->active_in_hierarchy())
+        setting->lang_detail->OnClose();
+      else
+        UISetting::BackClose();
+      break;
+    }
+    default: break;
+  }
 }
 
 // ---- Coordinates and camera ------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "savedata/props_data_first_island.h"
 #include "savedata/props_data_underground.h"
 #include "savedata/setting.h"
+#include "world/map.h"
 
 namespace game {
 
@@ -75,7 +76,7 @@ void Data::Init(bool) {
   dangeon_0 = std::make_unique<DangeonStage0>();
   dangeon_0->Init();
   ch_main = std::make_unique<CharacterData>();
-  ch_main->Init(CharacterCategory::Main, 0, CharacterData::kNoNode);
+  ch_main->Init(CharacterCategory::Main, 0, Map::GetStartNode(property->area));
   for (Area area : engine::EnumValues<Area>()) {
     auto& managed = enemy_managed[engine::Index(area)];
     managed = std::make_unique<EnemyManaged>();
@@ -99,6 +100,8 @@ void Data::CheckDeathPenalty() {
   if (property->area == Area::Dangeon_0) {
     property->SetArea(Area::BaseCamp_0);
     ch_main->SetNode(kBaseCampDockNode);
+  } else {
+    ch_main->SetNode(Map::GetRecoverNode(property->area));
   }
   property->SetDownState(On);
   property->SetDeathPenalty(false);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "actors/character.h"
 #include "core/manager.h"
 #include "core/utils.h"
 #include "engine/content.h"
@@ -37,6 +38,12 @@ Map* Map::Init(Manager* manager, Area area) {
   map->SetNodeRestrict();
   map->running = true;
   return map;
+}
+
+void Map::Post(Character* hero, EnemyManager* /*enemy_m*/) {
+  main = hero;
+  const bool in_dangeon = data && data->property->region == Region::Dangeon;
+  InitArrowNodes(*astar, area, in_dangeon ? Region::Dangeon : Region::Field);
 }
 
 AStar* Map::GetAStar(Region /*region*/) {

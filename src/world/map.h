@@ -169,10 +169,12 @@ class Map : public MyMono {
   static std::vector<int> TriggerList(std::initializer_list<Trigger> triggers);
   /// The triggers of the node in the table, in order; empty without a table or an entry.
   static std::span<const int> TriggersAt(const TriggerTable* table, int node_id);
-  /// Fires the story triggers of the node a character has reached.
-  static void EventFire(Area area, Region region, int node_id, Character* ch);
-  /// Fires the node's entry of the given table, when both exist.
-  static void EventFire(const TriggerTable* table, Area area, Region region, int node_id, Character* ch);
+  /// Fires the story triggers of the node a character has reached; answers the triggers of the area's table it
+  /// passed on, in order.
+  static std::span<const int> EventFire(Area area, Region region, int node_id, Character* ch);
+  /// Fires the node's entry of the given table, when both exist; answers the triggers passed on.
+  static std::span<const int> EventFire(const TriggerTable* table, Area area, Region region, int node_id,
+                                        Character* ch);
 
   // ---- Touch-to-move --------------------------------------------------------------------------------------------
   /// Switches ground taps on or off.

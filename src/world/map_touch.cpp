@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "actors/character.h"
 #include "core/manager.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "savedata/data.h"
+#include "savedata/property.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/map.h"
@@ -15,8 +18,9 @@ namespace game {
 
 namespace {
 
-// The camera that draws the world: the enabled one drawn first.
-engine::Camera* WorldCamera(engine::Runtime& runtime) {
+// The camera that draws the world: the manager's, else the enabled one drawn first.
+engine::Camera* WorldCamera(const Manager* m, engine::Runtime& runtime) {
+  if (m && m->world_camera) return m->world_camera.get();
   engine::Camera* found = nullptr;
   for (engine::Object* root : runtime.Roots()) {
     root->Walk([&found](engine::Object& o) {
@@ -36,9 +40,33 @@ constexpr engine::Vec2 kSides[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
 
 engine::Vec2 Map::GetTouchPos() const {
   engine::Runtime& rt = runtime();
-  const engine::Camera* camera = WorldCamera(rt);
+  const engine::Camera* camera = WorldCamera(m.get(), rt);
   if (!camera) return {};
   return Manager::ConvLocalPos(camera->ScreenToWorld(rt.input().position));
+}
+
+bool Map::MoveCharacter(engine::Vec2 pos) {
+  Character* hero = main.get();
+  if (!hero || !data) return true;
+  using State = Character::State;
+  if (hero->state == State::Death || hero->state == State::Hurt || hero->state == State::Attack) return true;
+  const Region region = data->property->region;
+  const int id = ANode::GetId(region, pos);
+  if (hero->RequestMove(id, false)) return true;
+  if (AStar* grid = GetAStar(region)) SetNearestNode(*grid, id, pos, hero);
+  return false;
+}
+
+void Map::MapUpdate() {
+  if (running && runtime().input().released) MoveCharacter(GetTouchPos());
+}
+
+bool Map::SetNearestNode(AStar& astar, int target_node_id, engine::Vec2 pos, Character* ch) {
+  if (!ch) return false;
+  // Candidates that cannot be reached, walled off or beyond the search budget, are passed over.
+  for (const NodeDis& candidate : GetCandidates(astar, target_node_id, pos, ch->category))
+    if (ch->RequestMove(candidate.node_id, false)) break;
+  return false;
 }
 
 std::vector<Map::NodeDis> Map::GetCandidates(const AStar& astar, int target_node_id, engine::Vec2 pos,

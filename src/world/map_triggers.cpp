@@ -3,6 +3,9 @@
 
 #include "world/map.h"
 
+#include "actors/character.h"
+#include "story/events.h"
+
 namespace game {
 
 namespace {
@@ -76,6 +79,18 @@ std::span<const int> Map::TriggersAt(const TriggerTable* table, int node_id) {
   const auto found = table->find(node_id);
   if (found == table->end()) return {};
   return found->second;
+}
+
+std::span<const int> Map::EventFire(Area area, Region region, int node_id, Character* ch) {
+  // The hero's nodes in the dungeon belong to the dungeon's sections alone.
+  if (ch && ch->category == Category::Main && region == Region::Dangeon) return {};
+  return EventFire(GetEventTrigerDictionary(area, region), area, region, node_id, ch);
+}
+
+std::span<const int> Map::EventFire(const TriggerTable* table, Area area, Region region, int node_id, Character* ch) {
+  const std::span<const int> triggers = TriggersAt(table, node_id);
+  for (const int trigger : triggers) Events::Fire(static_cast<EventsTrigger>(trigger), area, region, ch, false);
+  return triggers;
 }
 
 }  // namespace game

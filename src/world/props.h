@@ -15,6 +15,7 @@
 #include "savedata/props_data.h"
 #include "savedata/region.h"
 #include "story/events_trigger.h"
+#include "story/help_cursor.h"
 #include "tables/props_arrived_action.h"
 #include "tables/props_category_cond.h"
 #include "tables/props_generate_item.h"
@@ -26,7 +27,9 @@
 namespace engine {
 class Animator;
 class Object;
+class Registry;
 class SpriteRenderer;
+struct FieldSpec;
 struct Sprite;
 }  // namespace engine
 
@@ -59,6 +62,11 @@ class Props : public Updater {
   /// The numbered children "sr_N", "shadow_N" and "light_N" are taken from 0 up to this, to the first gap.
   static constexpr int kMaxNumbered = 10;
   static constexpr std::string_view kSparkTemplate = "effect_spark";
+
+  /// The fields a world object takes from its scene object. A kind registers with these and appends its own, and
+  /// its `Configure` calls this class's first.
+  static std::vector<engine::FieldSpec> FieldSpecs();
+  static void Register(engine::Registry& registry);
 
   // ---- Identity -------------------------------------------------------------------------------------------------
   PKey Key() const { return PKey(type, category, id); }
@@ -108,6 +116,10 @@ class Props : public Updater {
   const PropsArrivedAction* GetArrivedAction() const;
   /// The follow-up action of the current state once a station's screen closes; None without a rule.
   CharacterState GetPostArrivedAction() const;
+  /// Puts the hand of hint `help` over the object, unless it already carries one.
+  void SetHelpCursor(HelpType help);
+  /// Takes the object's hand away, whatever its hint.
+  void DisposeHelpCursor();
   /// Finishing work in the current state costs the hero a heart.
   bool HasConsumeHeart() const;
   engine::Vec2 GetGaugePos() const;
@@ -182,6 +194,8 @@ class Props : public Updater {
   std::string prefix;
   engine::Vec2 selector_offset;
   engine::Vec2 help_cursor_offset;
+  /// The hand of the hint that points at this object, if any.
+  HelpCursor help_cursor;
   bool fix_order = false;
   bool is_use_lvup_item = false;
 
@@ -195,6 +209,8 @@ class Props : public Updater {
   void SetTouch();
   /// The sorting layer of the renderers by type and `fix_order`.
   int RendererSortingLayer() const;
+  /// The object's position in the manager's space, where characters, nodes and touches are.
+  engine::Vec2 LocalPos() const;
 };
 
 }  // namespace game

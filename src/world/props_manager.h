@@ -14,6 +14,7 @@
 #include "savedata/data.h"
 #include "savedata/pkey.h"
 #include "savedata/region.h"
+#include "tables/props_data.h"
 #include "tables/props_dependent.h"
 #include "world/props_category.h"
 #include "world/props_state.h"
@@ -21,7 +22,8 @@
 
 namespace engine {
 class Object;
-}
+class Registry;
+}  // namespace engine
 
 namespace game {
 
@@ -50,6 +52,8 @@ class PropsManager : public MyMono {
   };
 
   static constexpr int kRegions = static_cast<int>(engine::kCount<Region>);
+
+  static void Register(engine::Registry& registry);
 
   /// Takes the registry on `t`, binds it to the area and region and makes it the region's registry.
   static PropsManager* Init(Area area, Region region, engine::Object* t);
@@ -86,6 +90,8 @@ class PropsManager : public MyMono {
 
   /// The entry of a registered key, or null.
   DependentProps* Find(const PKey& key);
+  /// The layout record of a key in this registry's area and region, or null.
+  const PropsMeta* GetMeta(const PKey& key) const;
 
   void Configure(const engine::Fields& fields) override;
 
@@ -100,6 +106,8 @@ class PropsManager : public MyMono {
   std::vector<engine::Handle<Props>> dispose_list;
   engine::Handle<Selector> selector;
   Data::PropsData* props_data = nullptr;  // owned by the save data for the whole run
+  /// The layout records of the area and region; the rules and the objects' blocked and work nodes come from here.
+  const PropsData::MetaMap* metas = nullptr;
 
  private:
   void InitProps(engine::Object* root);

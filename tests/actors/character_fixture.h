@@ -47,6 +47,8 @@ class CharacterTest : public ::testing::Test {
     data_ = &game_.Saved();
     data_->property->SetDownState(Data::Off);
     data_->property->SetOpening(Data::Off);
+    engine::Object* root = game_.runtime().Instantiate(*game_.runtime().assets().templ("ui_root"), nullptr);
+    root->set_name(std::string(UI::kObjectName));
     engine::Object* o = engine::Object::Create(std::string(Manager::kObjectName));
     o->AddComponent<SortedManager>();
     o->SetActive(false);
@@ -55,12 +57,8 @@ class CharacterTest : public ::testing::Test {
     manager_->region = Region::Field;
     map_ = o->AddComponent<Map>();
     o->SetActive(true);
-    Map::instance = map_;
-    map_->m = manager_;
-    map_->area = Area::Island;
-    engine::Object* root = game_.runtime().Instantiate(*game_.runtime().assets().templ("ui_root"), nullptr);
-    root->set_name(std::string(UI::kObjectName));
-    UI::Init();
+    // The opening is over: the manager hands play over after the black film lifts.
+    game_.Run(1);
   }
 
   static int Id(int column, int row) { return column + row * kColumns; }

@@ -464,6 +464,13 @@ TEST_F(RecordsTest, RingsAndMachines) {
   EXPECT_EQ(d.GetMobRemainingTime(), -5);
 }
 
+TEST_F(RecordsTest, ANewHeroStartsOnTheStartNodeOfTheSavedArea) {
+  EXPECT_EQ(Load().ch_main->node_id, 143);
+  data_->property->SetArea(Area::BaseCamp_0);
+  data_->Save();
+  EXPECT_EQ(Restart().ch_main->node_id, 303);
+}
+
 TEST_F(RecordsTest, DeathPenaltyInTheDungeonSendsTheHeroToTheBaseCamp) {
   Data& data = Load();
   data.property->SetArea(Area::Dangeon_0);
@@ -484,10 +491,14 @@ TEST_F(RecordsTest, DeathPenaltyInTheDungeonSendsTheHeroToTheBaseCamp) {
   EXPECT_EQ(after.property->death_penalty, 0);
   EXPECT_FALSE(store_->dirty());  // flushed
 
-  // Elsewhere the area stays; without the penalty nothing changes and nothing is flushed.
+  // Elsewhere the area stays and the hero comes round on its recovery node; without the penalty nothing changes
+  // and nothing is flushed.
   after.property->SetArea(Area::UnderGround);
+  after.ch_main->SetNode(1400);
   after.property->SetDeathPenalty(true);
-  EXPECT_EQ(Restart().property->area, Area::UnderGround);
+  Data& underground = Restart();
+  EXPECT_EQ(underground.property->area, Area::UnderGround);
+  EXPECT_EQ(underground.ch_main->node_id, 218);
   data_->property->SetDownState(0);
   data_->Save();
   data_->property->SetDownState(1);  // written but not flushed

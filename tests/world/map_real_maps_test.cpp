@@ -7,6 +7,7 @@
 
 #include "../content/game_runtime.h"
 #include "engine/content.h"
+#include "world/anode.h"
 #include "world/map.h"
 
 namespace game {
@@ -61,6 +62,11 @@ TEST(MapRealMaps, EachAreasMapHoldsItsNodeCountBoundsQuotedRunsAndNamedNodes) {
     if (!map) continue;
     ++checked;
     SCOPED_TRACE(map->name);
+    // The painted ground lies under the grid: the manager's object stands at the world's origin.
+    const Vec2Int base = ANode::GetBaseCoord(a.region);
+    EXPECT_EQ(map->origin.x, static_cast<float>(base.x));
+    EXPECT_EQ(map->origin.y, static_cast<float>(base.y));
+    EXPECT_EQ(map->cell, static_cast<float>(ANode::Size));
     const Runs runs = Map::NodeRunsOf(*map, a.region);
     ASSERT_FALSE(runs.empty());
     std::set<int> nodes;

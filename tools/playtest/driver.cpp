@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/character_main.h"
 #include "core/cipher_settings.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -236,7 +238,7 @@ std::optional<engine::Vec2> Driver::PixelOfNode(int id, std::string& error) {
     error = "the walk grid has no node " + std::to_string(id);
     return std::nullopt;
   }
-  engine::Camera* camera = CameraFor(manager->object());
+  engine::Camera* camera = manager->world_camera ? manager->world_camera.get() : CameraFor(manager->object());
   if (!camera) {
     error = "no camera shows the walk grid";
     return std::nullopt;
@@ -245,6 +247,10 @@ std::optional<engine::Vec2> Driver::PixelOfNode(int id, std::string& error) {
   const engine::Vec2 local = game::ANode::GetCoord(grid->region, id) + engine::Vec2{half, half};
   const engine::Vec2 pixel = camera->WorldToScreen(game::Manager::ConvWorldPos(local));
   const std::string name = "node " + std::to_string(id);
+  if (!map->running) {
+    error = "the ground takes no taps now, so " + name + " cannot be tapped";
+    return std::nullopt;
+  }
   if (pixel.x < 0 || pixel.y < 0 || pixel.x >= settings_.width || pixel.y >= settings_.height) {
     error = name + " is off screen";
     return std::nullopt;
@@ -320,6 +326,20 @@ std::string Driver::StateJson() {
     state["section"] = data->dangeondata->GetCurrentSection();
     state["submarine_lv"] = data->dangeondata->GetSubmarineLv();
   }
+  const game::CharacterMain* hero = nullptr;
+  for (engine::Object* root : game_.runtime().Roots()) {
+    root->Walk([&](engine::Object& o) {
+      if (!hero) hero = o.GetComponent<game::CharacterMain>();
+    });
+  }
+  if (hero) state["hero_state"] = std::string(engine::NameOf(hero->state));
+  // The player can act when the screen or the world takes the pointer.
+  const game::Manager* m = game::Manager::Instance();
+  const auto takes = [](const game::TouchManager& router, game::TouchMode mode) {
+    return std::find(router.mode.begin(), router.mode.end(), mode) != router.mode.end();
+  };
+  state["input"] =
+      m && m->running && (takes(m->touch_ui, game::TouchMode::UI) || takes(m->touch_m, game::TouchMode::ITEM));
   return state.dump();
 }
 

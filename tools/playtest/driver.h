@@ -61,7 +61,8 @@ class Driver {
   /// something else would take the tap there.
   std::optional<engine::Vec2> PixelOf(const std::string& path, std::string& error);
   /// The pixel at which a tap lands on the walk grid's node `id` (the middle of its cell); empty with `error` when
-  /// the scene has no such node, it is off screen or something else would take the tap there.
+  /// the scene has no such node, the ground takes no taps now, the node is off screen or something else would take
+  /// the tap there.
   std::optional<engine::Vec2> PixelOfNode(int id, std::string& error);
   std::vector<Tappable> TappableObjects();
   /// One JSON line with what the game shows of its state.

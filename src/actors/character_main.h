@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "actors/character.h"
+#include "engine/routine.h"
+#include "savedata/item.h"
+#include "savedata/item_type.h"
+#include "ui/ui_failures_reason.h"
+#include "ui/ui_manufact_work.h"
+
+namespace engine {
+class Registry;
+struct Sprite;
+}  // namespace engine
+
+namespace game {
+
+class UIProgress;
+
+/// The hero. The player sends him by taps to the ground or to a world object; on arrival he checks the object, his
+/// tool, its level and his hearts, and either shows what is missing above his head or starts the object's action.
+/// Work with a tool fills a gauge hit by hit; every action ends in `FinishedAction`, or in `CancelAction` when a
+/// screen is closed without a choice.
+class CharacterMain : public Character {
+ public:
+  using ItemType = ::game::ItemType;
+  using Reason = UIFailuresReason;
+
+  using Work = UIManufactWork;
+
+  /// How high above the hero the get-item popups stand.
+  static constexpr float GetItemPosOffsetY = 28.0f;
+  /// In the dungeon the popups stand lower, inside the section's frame.
+  static constexpr float GetItemDangeonDrop = 20.0f;
+  /// Where the lost-heart effect shows beside the hero, mirrored when he faces left.
+  static constexpr engine::Vec2 DissapearHeartOffset{10, 6};
+  /// The failure notice stands this far above the hero's feet.
+  static constexpr float FailureOffsetY = 20.0f;
+  static constexpr float GaugeWidth = 20.0f;
+  /// The heart points one heart-costing action takes.
+  static constexpr int HeartCost = 2;
+  /// Seconds the hero lies before he jumps up: longer at the very first start.
+  static constexpr float DownWait = 1.0f;
+  static constexpr float DownWaitOpening = 2.0f;
+  /// Seconds between the popups of a series of rewards.
+  static constexpr float RewardInterval = 1.0f;
+
+  static void Register(engine::Registry& registry);
+
+  // ---- Overrides of the character ---------------------------------------------------------------------------
+  int SetSortingOrder(int order) override;
+  void Init(Manager* m, Data::CharacterData* ch_data, Area area, Region region) override;
+  void SetResource(Manager* m, Data::CharacterData* ch_data) override;
+  void Post() override;
+  bool ExistEnemy() override;
+  bool update() override;
+  void OnDown() override;
+  bool WaitForTime(float limit) override;
+  void Arrived() override;
+  bool RequestMove(int node_id, bool chk_occupied) override;
+  using Character::RequestMove;
+  void SetMask(engine::MaskMode mask) override;
+  void SetPrefix() override;
+  void SetVisibility(bool visible) override;
+  void SetLayer(int layer) override;
+
+  // ---- Arrival and actions --------------------------------------------------------------------------------------
+  void DoAction(State action, ItemType item);
+  bool ChkArrived() const;
+  bool ChkConsumeHeart() const;
+  void SetFailure(Reason reason, ItemType item, int required_level, bool release_props);
+  void CancelAction();
+  void CancelProps();
+  void CancelMove();
+  /// From the work clips: the target answers the stroke.
+  void SetPropsAction();
+  void SetDown();
+  void SetSweat(bool enabled);
+  void SetGround(Area area);
+
+  // ---- Work and its end ---------------------------------------------------------------------------------------------
+  /// From the work clips, on the frame where the tool strikes; `item` is the tool the clip swings.
+  void Hit(ItemType item);
+  /// Hits an object of `power` takes with a tool of `tool_level`: at least one.
+  static int HitsNeeded(int power, int tool_level);
+  void FinishedAction(State action);
+  void ShopOK(ItemType item);
+  void AlchemyOK();
+  void PolishOk();
+  void DevelopOK();
+  void LevelReleaseOK(ItemType item);
+  void MoveEnd();
+
+  // ---- Rewards --------------------------------------------------------------------------------------------------
+  void GetItemAction(ItemType item, int coin, int level);
+  void GetItemAction(const std::vector<Data::Item>& items);
+  /// The popup of a submarine part just built; `action` runs when it goes.
+  void GetPartsAction(const engine::Sprite* part, std::function<void()> action);
+  void EffectDissapearHeart();
+  void Regain(const Data::Item& item);
+
+  void Configure(const engine::Fields& fields) override;
+  void OnAnimationEvent(std::string_view method, const engine::EventArg& arg) override;
+
+  engine::Handle<engine::SpriteRenderer> sweat;
+  engine::Handle<engine::SpriteRenderer> weapon;
+  int hit_count = 0;
+  engine::Handle<UIProgress> progress;
+  Work manufact_work;
+  ItemType levelrelease_item = ItemType::None;
+  int penalties_coin = 0;
+
+ private:
+  /// The follow-up of a station's screen: the cursor goes and the hero performs the object's next action.
+  void ContinueAfterScreen(ItemType item);
+  /// Menus, ground taps, touch and characters back on after an action.
+  void GiveBackPlay();
+  engine::Vec2 GetItemPos() const;
+  engine::Routine RunGetItemAction(std::vector<Data::Item> reward_items, engine::Vec2 pos);
+  engine::Routine StandUp();
+};
+
+}  // namespace game
