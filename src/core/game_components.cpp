@@ -41,9 +41,11 @@
 #include "story/ui_serif.h"
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
+#include "ui/ui_cash.h"
 #include "ui/ui_coin.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_item.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "ui/ui_setting.h"
@@ -131,7 +133,9 @@ void RegisterGameComponents() {
   r.Add<UIProgress>("UIProgress", {});
   UI::Register(r);
   UIHeart::Register(r);
+  UICash::Register(r);
   UICoin::Register(r);
+  UIItem::Register(r);
   UIFailures::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);

@@ -8,6 +8,7 @@
 #include "engine/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "ui/ui.h"
+#include "ui/ui_item.h"
 #include "ui/ui_setting.h"
 
 namespace game {
@@ -99,9 +100,8 @@ void UIMenu::OnTouch(Type type) {
 bool UIMenu::OpenPanel(Type type) {
   switch (type) {
     case Type::Setting: return UISetting::Show() != nullptr;
-    default:
-      // The item panel opens here once it is on the scene.
-      return false;
+    case Type::Item: return UIItem::Show() != nullptr;
+    default: return false;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "actors/touch_event.h"
 #include "engine/render/sprite_renderer.h"
+#include "ui/ui_item.h"
 #include "ui/ui_setting.h"
 #include "ui_fixture.h"
 
@@ -162,11 +163,12 @@ TEST_F(UIMenuTest, TheSettingsButtonHandsTheBarOverToThePanelAndGetsItBackOpen) 
   EXPECT_EQ(TouchableButtons().size(), 3u);
 }
 
-TEST_F(UIMenuTest, TheItemButtonLeavesTheBarAsItIsWhileNoItemPanelCanOpen) {
+TEST_F(UIMenuTest, TheItemButtonOpensTheItemPanelAndHidesTheBar) {
   OpenBar();
   ASSERT_TRUE(Tap(Type::Item));
-  EXPECT_EQ(ShownButtons().size(), 3u);
-  EXPECT_EQ(UIMenu::current_menu, Type::Menu);
+  EXPECT_TRUE(UIItem::Instance());
+  EXPECT_TRUE(ShownButtons().empty());
+  EXPECT_EQ(UIMenu::current_menu, Type::Item);
 }
 
 }  // namespace
