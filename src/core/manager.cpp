@@ -10,6 +10,7 @@
 #include "engine/fields.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "ui/ui_item.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_setting.h"
 #include "world/map.h"
@@ -202,6 +203,7 @@ bool Manager::BackKey() {
 void Manager::OnCloseMenu() {
   switch (UIMenu::current_menu) {
     case UIMenu::Type::Menu: UIMenu::BackClose(); break;
+    case UIMenu::Type::Item: UIItem::BackClose(); break;
     case UIMenu::Type::Setting: {
       UISetting* setting = UISetting::Instance();
       engine::Object* picker = setting && setting->lang_detail ? setting->lang_detail->root.get() : nullptr;
