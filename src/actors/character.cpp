@@ -129,7 +129,7 @@ void Character::Post() {
   if (!node) return;
   running = true;
   Utils::Restart(animator.get());
-  // The start node's story triggers fire here once the map's trigger dispatch exists.
+  Map::EventFire(area, region, node->id, this);
 }
 
 void Character::Dispose() {

@@ -11,6 +11,7 @@
 #include "ui/ui_progress.h"
 #include "world/map.h"
 #include "world/props.h"
+#include "world/props_reuse.h"
 
 namespace game {
 
@@ -29,7 +30,10 @@ Data::ItemData* Items() {
 bool CharacterMain::ChkArrived() const {
   const Props* target = target_props.get();
   if (!target || target->GetState() == Props::State::NotExist) return false;
-  return true;
+  if (target->category != Props::Category::Reuse) return true;
+  // A tree, rock or spot that has not grown back takes no work yet: he waits beside it.
+  const auto* reuse = dynamic_cast<const PropsReuse*>(target);
+  return reuse && reuse->IsPassedTime();
 }
 
 bool CharacterMain::ChkConsumeHeart() const {

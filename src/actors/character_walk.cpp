@@ -7,6 +7,7 @@
 #include "savedata/character_data.h"
 #include "world/anode.h"
 #include "world/astar.h"
+#include "world/map.h"
 #include "world/props.h"
 
 namespace game {
@@ -73,7 +74,7 @@ void Character::OnMove() {
         Replan();
     }
   }
-  // The reached node's story triggers fire here once the map's trigger dispatch exists.
+  if (node) Map::EventFire(area, region, node->id, this);
   if (ExistEnemy()) {
     StopMove();
     SetAttackIntervalOnPassing();

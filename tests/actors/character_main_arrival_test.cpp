@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/character_main.h"
+#include "actors/effect_get_item.h"
 #include "character_fixture.h"
 #include "core/utils.h"
 #include "engine/content.h"
@@ -14,6 +15,7 @@
 #include "ui/ui_heart.h"
 #include "ui/ui_progress.h"
 #include "world/props.h"
+#include "world/props_reuse.h"
 
 namespace game {
 namespace {
@@ -38,12 +40,13 @@ class CharacterArrivalTest : public testing::CharacterTest {
     game_.Step();
   }
 
-  Props* Tree(int level) {
+  template <class T = Props>
+  T* Tree(int level, PropsCategory category = PropsCategory::Obstacle) {
     engine::Object* o = engine::Object::Create("tree_0_0", &manager_->object());
     o->set_local_position({Node(kAt)->pos + engine::Vec2{8, 0}, 0});
-    Props* p = o->AddComponent<Props>();
+    T* p = o->AddComponent<T>();
     p->type = PropsType::Tree_0;
-    p->category = PropsCategory::Obstacle;
+    p->category = category;
     p->id = 0;
     p->level = level;
     p->area = Area::Island;
@@ -147,6 +150,49 @@ TEST_F(CharacterArrivalTest, TheAxeClipStrikesUntilTheTreeGivesWay) {
   ASSERT_EQ(hero_->state, State::Axe);
   game_.Run(1);
   EXPECT_EQ(hero_->state, State::Idle) << "the clip's stroke on the impact frame ends a one-stroke work";
+}
+
+TEST_F(CharacterArrivalTest, ATreeThatHasNotGrownBackKeepsHimWaitingBesideIt) {
+  Hold(ItemType::Axe, 3);
+  auto* tree = Tree<PropsReuse>(1, PropsCategory::Reuse);
+  tree->timer = std::make_shared<Data::PropsData::Timer>();
+  tree->timer->time = Data::NowTicks();
+  Arrive(tree);
+  EXPECT_EQ(hero_->state, State::Idle);
+  EXPECT_FALSE(hero_->ui_failure);
+  EXPECT_TRUE(hero_->target_props == engine::Handle<Props>(tree));
+  tree->timer->time = Data::Ignore;  // grown back
+  Arrive(tree);
+  EXPECT_EQ(hero_->state, State::Axe);
+}
+
+TEST_F(CharacterArrivalTest, AnAnsweredScreenEndsInAJumpAndOnlyAReleaseKeepsTheStationForIt) {
+  for (const bool release : {false, true}) {
+    SCOPED_TRACE(release ? "level release" : "store");
+    Props* anvil = Tree(1, PropsCategory::Spot);
+    anvil->type = PropsType::Anvil_0;
+    hero_->target_props = anvil;
+    hero_->levelrelease_item = release ? ItemType::Axe : ItemType::None;
+    EffectGetItem::Dispose();
+    game_.Step();
+    if (release)
+      hero_->LevelReleaseOK(ItemType::Axe);
+    else
+      hero_->ShopOK(ItemType::Axe);
+    EXPECT_EQ(hero_->state, State::Jump);
+    EXPECT_EQ(static_cast<bool>(hero_->target_props), release) << "a release keeps the station for the jump's end";
+    game_.Run(1.1f);
+    EXPECT_EQ(hero_->state, State::Idle);
+    EXPECT_FALSE(hero_->target_props);
+    EXPECT_EQ(static_cast<bool>(EffectGetItem::instance), release) << "the released tool's popup";
+    EXPECT_EQ(data_->item->GetLevelReleaseValue(ItemType::Axe), release ? 1 : 0);
+    // The store's jump no longer has the anvil, so only the release pays the anvil's heart.
+    EXPECT_EQ(data_->property->heart.min, release ? 6 : 8);
+    data_->property->heart.min = 8;
+    UIHeart::Instance()->current = 8;
+    anvil->object().Destroy();
+    game_.Step();
+  }
 }
 
 TEST_F(CharacterArrivalTest, AStationScreenCancelledOrAnsweredLeavesNoRewardBehind) {
