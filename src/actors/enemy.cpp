@@ -266,7 +266,7 @@ bool Enemy::SetHurt(int damage) {
     attack_time = engine::Runtime::current()->random().Range(attack_time, kSwingBackHigh * AttackInterval);
 
   // A gatekeeper fights with its own count of hit points, whatever its row says.
-  const int full = props_enemy_id != -1 ? std::max(cur_power, 1) : (param ? param->power : 1);
+  const int full = props_enemy_id != -1 ? GateKeeperPower : (param ? param->power : 1);
   const engine::Vec2 pos = object().local_position().xy();
   const Attr attr = param ? param->attr : Attr::Skeleton_0;
   UIProgress* gauge =

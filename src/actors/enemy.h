@@ -45,6 +45,8 @@ class Enemy : public Character {
   /// Units above the enemy where a refused blow's notice shows.
   static constexpr float FailureHeight = 25.0f;
   static constexpr float PushSpeed = 50.0f;
+  /// A gatekeeper's hit points, whatever its row says.
+  static constexpr int GateKeeperPower = 10;
   /// Blow of an enemy on the hero: one heart.
   static constexpr int Damage = 2;
 
