@@ -39,6 +39,8 @@
 #include "savedata/area.h"
 #include "savedata/lang.h"
 #include "savedata/region.h"
+#include "story/help.h"
+#include "story/ui_serif.h"
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
 #include "ui/ui_coin.h"
@@ -100,7 +102,8 @@ void RegisterGameComponents() {
                              EnumField<Region>("region"),
                              {"skip_update", FieldKind::Bool},
                              {"camera", FieldKind::Object},
-                             {"ui_camera", FieldKind::Object}});
+                             {"ui_camera", FieldKind::Object},
+                             {"main", FieldKind::Object}});
   r.Add<SortedManager>("SortedManager", {});
   r.Add<Ground>("Ground", {});
   r.Add<BgObject>("BgObject", {{"offset", FieldKind::Int},
@@ -136,6 +139,9 @@ void RegisterGameComponents() {
   UIFailures::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);
+  // The bubble finds its portrait, line, tap area and extra groups by their child names.
+  UISerif::Register(r);
+  r.Add<Help>("Help", {});
   FixUI::Register(r);
   // The glow is the sprite renderer on the same object; `anim` names the object whose animator plays the idle clip.
   r.Add<LightObject>("LightObject",

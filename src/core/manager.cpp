@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/character_main.h"
 #include "content/sound.h"
 #include "core/sorted_manager.h"
 #include "core/updater.h"
@@ -54,6 +55,7 @@ void Manager::Configure(const engine::Fields& fields) {
   skip_update = fields.GetBool("skip_update");
   if (engine::Object* o = fields.GetObject("camera")) world_camera = o->GetComponent<engine::Camera>();
   if (engine::Object* o = fields.GetObject("ui_camera")) ui_camera = o->GetComponent<engine::Camera>();
+  if (engine::Object* o = fields.GetObject("main")) main = o->GetComponent<CharacterMain>();
 }
 
 void Manager::Awake() {
@@ -163,6 +165,15 @@ void Manager::DisabledMode() {
   touch_ui.SetMode({TouchManager::eMode::IGNORE});
   touch_m.SetMode({TouchManager::eMode::IGNORE});
   UIMenu::SetEnabled(false);
+}
+
+void Manager::SetChEnabled(bool enabled) {
+  if (CharacterMain* hero = main.get()) hero->SetEnabled(enabled);
+}
+
+CharacterMain* Manager::Main() {
+  const Manager* m = instance.get();
+  return m ? m->main.get() : nullptr;
 }
 
 void Manager::RequestTouchError() { touch_m.SetError(); }

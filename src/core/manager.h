@@ -17,6 +17,7 @@ class Camera;
 
 namespace game {
 
+class CharacterMain;
 class Data;
 class Map;
 class SortedManager;
@@ -51,6 +52,8 @@ class Manager : public MyMono {
   static bool BackKey();
   /// The back key with a menu panel open: closes the innermost thing open.
   static void OnCloseMenu();
+  /// The scene's hero; null before set-up or in a scene without one.
+  static CharacterMain* Main();
   /// A world point in the manager's local coordinates, rounded to hundredths.
   static engine::Vec2 ConvLocalPos(engine::Vec2 position);
   static engine::Vec2 ConvWorldPos(engine::Vec2 pos);
@@ -76,6 +79,8 @@ class Manager : public MyMono {
   void SetModeUIEvent(bool menu_enable);
   /// Nothing takes the pointer.
   void DisabledMode();
+  /// Starts or stops the characters of the scene: the hero (and the enemy pools once they exist).
+  void SetChEnabled(bool enabled);
   void RequestTouchError();
   void RequestTouchUIError();
 
@@ -99,6 +104,7 @@ class Manager : public MyMono {
   List remove_late_updates;
   engine::Handle<SortedManager> sorted_m;
   engine::Handle<Map> map;
+  engine::Handle<CharacterMain> main;
   /// The world's router, through the world camera, and the screen's, through the screen camera.
   TouchManager touch_m;
   TouchManager touch_ui;

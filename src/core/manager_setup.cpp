@@ -1,5 +1,6 @@
 // The manager's set-up at scene start, its repairs of saved progress and its return from the background.
 
+#include "actors/character_main.h"
 #include "content/animation_asset.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
@@ -21,13 +22,17 @@
 #include "savedata/data.h"
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
+#include "savedata/pkey.h"
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
 #include "savedata/setting.h"
+#include "story/events.h"
+#include "story/help.h"
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
 #include "world/date_manager.h"
 #include "world/map.h"
+#include "world/props.h"
 #include "world/props_manager.h"
 
 namespace game {
@@ -68,6 +73,8 @@ void Manager::Init() {
   sorted_m = SortedManager::Init(this);
   if (PropsManager* props = PropsManager::Init(area, region, &object())) props->Prepare();
   SetBGM();
+  Help::Init();
+  if (CharacterMain* hero = main.get()) hero->Init(this, data->ch_main.get(), area, data->property->region);
   // The area's music waits for the end of the opening.
   Sound::PauseBgm();
 }
@@ -77,18 +84,23 @@ void Manager::Post() {
   initialization = true;
   GameCenterManager::Post(0);
   if (!data) return;
+  if (Map* walk = map.get()) walk->Post(main.get(), nullptr);
+  if (CharacterMain* hero = main.get()) hero->Post();
   SetScene();
   CheckTimeIncorrect();
   Adjust();
   DisabledMode();
   Map::SetEnabled(false);
+  SetChEnabled(false);
   UI::Post([self = engine::Handle<Manager>(this)] {
     if (Manager* m = self.get()) m->Run();
   });
+  Help::SetActive(true);
 }
 
 void Manager::Run() {
   FixUI::Refresh();
+  SetChEnabled(true);
   Map::SetEnabled(true);
   SetModeAll();
   if (!data) return;
@@ -135,10 +147,43 @@ void Manager::CheckTimeIncorrect() {
     camp.SetDrinkTime();
     camp.ResetDrinkCount();
   }
+  // After five clocks set back the camp's recovery drink is gone for good.
+  if (data->property->GetTimeError() >= Data::PropsDataBaseCamp0::Drink_Error_Max && saved == Area::BaseCamp_0) {
+    const PKey drink(PropsType::RecoveryDrink, PropsCategory::Reuse, 0);
+    const Props* props = PropsManager::GetProps(Region::Field, drink, false);
+    if (props && props->GetState() == PropsState::Exist)
+      PropsManager::RequestStateTransition(Region::Field, drink, PropsState::NotExist, false);
+  }
 }
 
 void Manager::Adjust() {
+  using Trigger = EventsTrigger;
+  const Data::EventData& events = *data->events;
+  // A save may hold a chain of story moments half done: each missing link is fired again.
+  if (events.IsOccured(Trigger::PicStorySkeleton) && !events.IsOccured(Trigger::AppearSkeleton))
+    Events::Fire(Trigger::AppearSkeleton, Area::Island, Region::Field, nullptr, true);
+  if (events.IsOccured(Trigger::AppearSkeleton)) {
+    if (!events.IsOccured(Trigger::PrepareFenceWood_0))
+      Events::Fire(Trigger::PrepareFenceWood_0, Area::Island, Region::Field, nullptr, true);
+    if (!events.IsOccured(Trigger::FirstStealItem))
+      Events::Fire(Trigger::FirstStealItem, Area::Island, Region::Field, nullptr, true);
+  }
+  if (area == Area::Island && events.IsOccured(Trigger::PicStoryFairy))
+    Events::Fire(Trigger::AppearTransferIslandFairy, area, region, nullptr, false);
   if (area != Area::BaseCamp_0) return;
+
+  const PKey fog_0(PropsType::Fog_1, PropsCategory::Art, 0);
+  const Props* fog = PropsManager::GetProps(Region::Field, fog_0, false);
+  if (events.IsOccured(Trigger::BasecampFirstMob) && fog && fog->GetState() == PropsState::Exist) {
+    PropsManager::RequestStateTransition(Region::Field, fog_0, PropsState::NotExist, false);
+    PropsManager::RequestStateTransition(Region::Field, PKey(PropsType::Fog_1, PropsCategory::Art, 1),
+                                         PropsState::NotExist, false);
+  }
+  const PKey princess(PropsType::Mob, PropsCategory::Ch, 22);
+  const Props* mob = PropsManager::GetProps(Region::Field, princess, false);
+  if (events.IsOccured(Trigger::BasecampPrincess) && mob && mob->GetState() == PropsState::NotExist)
+    PropsManager::RequestStateTransition(region, princess, PropsState::Exist, false);
+
   using Type = Data::ItemData::Type;
   if (data->item->GetItemCount(Type::AlchemyBook) >= kBooksForSection6 &&
       !data->dangeondata->IsGimmickAchievement(DangeonGimmick::Section6)) {

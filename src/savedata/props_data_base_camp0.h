@@ -11,6 +11,8 @@ namespace game {
 /// regrowth at once.
 class Data::PropsDataBaseCamp0 : public Data::PropsData {
  public:
+  /// Clocks found set back this often cost the camp its recovery drink.
+  static constexpr int Drink_Error_Max = 5;
   static constexpr int BombMax = 6;
   static constexpr int ExitMax = 1;
   static constexpr int kFairyItems = 6;

@@ -18,6 +18,21 @@ const PropsData::ConsumeHeartTable& PropsData::ConsumeHeartMap() { return Get().
 const PropsData::PowerTable& PropsData::HasPower() { return Get().has_power; }
 const PropsData::OffsetTable& PropsData::ProgressBarOffset() { return Get().progress_bar_offset; }
 const PropsData::SmokeOffsetTable& PropsData::SmokeOffset() { return Get().smoke_offset; }
+const std::shared_ptr<const PropsData::Meta>& PropsData::FenceWood_0_Shared() {
+  return Get().fence_records.fence_wood_0;
+}
+const std::shared_ptr<const PropsData::Meta>& PropsData::FenceWood_1_Shared() {
+  return Get().fence_records.fence_wood_1;
+}
+const std::shared_ptr<const PropsData::Meta>& PropsData::FenceIron_0_Shared() {
+  return Get().fence_records.fence_iron_0;
+}
+const std::shared_ptr<const PropsData::Meta>& PropsData::FenceIron_1_Shared() {
+  return Get().fence_records.fence_iron_1;
+}
+const std::shared_ptr<const PropsData::Meta>& PropsData::FenceIron_2_Shared() {
+  return Get().fence_records.fence_iron_2;
+}
 const PropsData::MetaMap& PropsData::MetaDataUndergroundField() { return Get().meta_data_underground_field; }
 const PropsData::MetaMap& PropsData::MetaDataIslandField() { return Get().meta_data_island_field; }
 const PropsData::MetaMap& PropsData::MetaDataLabo() { return Get().meta_data_labo; }
@@ -34,6 +49,18 @@ const PropsData::MetaMap* Slot(const PropsData::RegionMetas& metas, Region regio
 }
 
 }  // namespace
+
+const PropsFenceRecords::MetaPtr& PropsFenceRecords::Of(PropsType fence) const {
+  static const MetaPtr none;
+  switch (fence) {
+    case PropsType::FenceWood_0: return fence_wood_0;
+    case PropsType::FenceWood_1: return fence_wood_1;
+    case PropsType::FenceIron_0: return fence_iron_0;
+    case PropsType::FenceIron_1: return fence_iron_1;
+    case PropsType::FenceIron_2: return fence_iron_2;
+    default: return none;
+  }
+}
 
 const PropsData::Meta* PropsData::GetMeta(Area area, Region region, Type type, Category category, int id) {
   return GetMeta(area, region, PKey(type, category, id));

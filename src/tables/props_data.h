@@ -19,6 +19,7 @@
 #include "tables/props_arrived_action.h"
 #include "tables/props_category_cond.h"
 #include "tables/props_dependent.h"
+#include "tables/props_fence_records.h"
 #include "tables/props_generate_item.h"
 #include "tables/props_meta.h"
 #include "tables/state_mask.h"
@@ -101,6 +102,12 @@ class PropsData {
   /// By the state an object changes to, then its type; a state without a map makes no second smoke.
   static const SmokeOffsetTable& SmokeOffset();
 
+  /// Held by every piece of a fence but the first, so that the pieces come with it.
+  static const std::shared_ptr<const Meta>& FenceWood_0_Shared();
+  static const std::shared_ptr<const Meta>& FenceWood_1_Shared();
+  static const std::shared_ptr<const Meta>& FenceIron_0_Shared();
+  static const std::shared_ptr<const Meta>& FenceIron_1_Shared();
+  static const std::shared_ptr<const Meta>& FenceIron_2_Shared();
   static const MetaMap& MetaDataUndergroundField();
   static const MetaMap& MetaDataIslandField();
   /// The laboratory window over the island.

@@ -14,6 +14,8 @@ PropsData::ConsumeHeartTable BuildConsumeHeartMap();
 PropsData::PowerTable BuildHasPower();
 PropsData::OffsetTable BuildProgressBarOffset();
 PropsData::SmokeOffsetTable BuildSmokeOffset();
+PropsFenceRecords BuildFenceRecords();
+PropsData::MetaMap BuildMetaDataIslandField(const PropsFenceRecords& fences);
 
 /// Every table of `PropsData`. The members are built in the order they are declared, which is the order in which
 /// each table may read the ones before it.
@@ -32,8 +34,9 @@ struct PropsData::Tables {
   OffsetTable progress_bar_offset = BuildProgressBarOffset();
   SmokeOffsetTable smoke_offset = BuildSmokeOffset();
 
+  PropsFenceRecords fence_records = BuildFenceRecords();
   MetaMap meta_data_underground_field;
-  MetaMap meta_data_island_field;
+  MetaMap meta_data_island_field = BuildMetaDataIslandField(fence_records);
   MetaMap meta_data_labo;
 
   // By region: Field, Popup, Dangeon. The arrays point into this object, which is never copied.

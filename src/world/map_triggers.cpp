@@ -4,6 +4,7 @@
 #include "world/map.h"
 
 #include "actors/character.h"
+#include "story/events.h"
 
 namespace game {
 
@@ -86,9 +87,10 @@ std::span<const int> Map::EventFire(Area area, Region region, int node_id, Chara
   return EventFire(GetEventTrigerDictionary(area, region), area, region, node_id, ch);
 }
 
-std::span<const int> Map::EventFire(const TriggerTable* table, Area /*area*/, Region /*region*/, int node_id,
-                                    Character* /*ch*/) {
-  return TriggersAt(table, node_id);
+std::span<const int> Map::EventFire(const TriggerTable* table, Area area, Region region, int node_id, Character* ch) {
+  const std::span<const int> triggers = TriggersAt(table, node_id);
+  for (const int trigger : triggers) Events::Fire(static_cast<EventsTrigger>(trigger), area, region, ch, false);
+  return triggers;
 }
 
 }  // namespace game

@@ -371,11 +371,23 @@ void Props::SetSelector() {
 }
 
 void Props::Dispose(bool notify) {
+  HelpCursor::PropsDispose(help_cursor);
   UnsetInvalidNodes();
   SortedManager::Remove(region, ground, this);
   SetVisibility(false, 0);
   object().SetActive(false);
   if (notify) PropsManager::Notify(this, State::NotExist);
 }
+
+// ---- Hints --------------------------------------------------------------------------------------------------------
+
+void Props::SetHelpCursor(HelpType help) {
+  if (help_cursor) return;
+  const engine::Vec3 p = object().local_position();
+  help_cursor = HelpCursor::Set(help, engine::Vec2{p.x, p.y} + help_cursor_offset, nullptr);
+  if (help == HelpType::LaboElevator) HelpCursor::SetPopupLayer(help_cursor);
+}
+
+void Props::DisposeHelpCursor() { HelpCursor::Dispose(help_cursor); }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "savedata/props_data.h"
 #include "savedata/region.h"
 #include "story/events_trigger.h"
+#include "story/help_cursor.h"
 #include "tables/props_arrived_action.h"
 #include "tables/props_category_cond.h"
 #include "tables/props_generate_item.h"
@@ -115,6 +116,10 @@ class Props : public Updater {
   const PropsArrivedAction* GetArrivedAction() const;
   /// The follow-up action of the current state once a station's screen closes; None without a rule.
   CharacterState GetPostArrivedAction() const;
+  /// Puts the hand of hint `help` over the object, unless it already carries one.
+  void SetHelpCursor(HelpType help);
+  /// Takes the object's hand away, whatever its hint.
+  void DisposeHelpCursor();
   /// Finishing work in the current state costs the hero a heart.
   bool HasConsumeHeart() const;
   engine::Vec2 GetGaugePos() const;
@@ -189,6 +194,8 @@ class Props : public Updater {
   std::string prefix;
   engine::Vec2 selector_offset;
   engine::Vec2 help_cursor_offset;
+  /// The hand of the hint that points at this object, if any.
+  HelpCursor help_cursor;
   bool fix_order = false;
   bool is_use_lvup_item = false;
 

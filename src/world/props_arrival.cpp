@@ -2,41 +2,34 @@
 #include <string>
 
 #include "actors/character.h"
+#include "actors/character_main.h"
 #include "actors/selector.h"
 #include "core/manager.h"
 #include "core/utils.h"
-#include "engine/runtime.h"
+#include "story/events.h"
+#include "story/help_cursor.h"
 #include "tables/props_data.h"
 #include "ui/ui_heart.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/props.h"
+#include "world/props_fields.h"
 
 namespace game {
 namespace {
 
-// The hero's scene object; the height sort knows it by the same name.
-constexpr std::string_view kHeroName = "main";
-
 engine::Vec2 PosOf(const Character& ch) { return Manager::ConvLocalPos(ch.object().position().xy()); }
-
-Character* Hero() {
-  engine::Runtime* runtime = engine::Runtime::current();
-  engine::Object* o = runtime ? runtime->FindObject(kHeroName) : nullptr;
-  Character* hero = o ? o->GetComponent<Character>() : nullptr;
-  return hero && hero->category == CharacterCategory::Main ? hero : nullptr;
-}
 
 }  // namespace
 
 // ---- Touch --------------------------------------------------------------------------------------------------
 
 void Props::OnTouch() {
-  Character* hero = Hero();
+  CharacterMain* hero = PropsFields::Hero();
   if (!hero) return;
   // A second tap on the current target calls the walk off.
   if (selector) {
-    hero->StopMove();
+    hero->CancelMove();
     Release(hero);
     return;
   }
@@ -46,7 +39,7 @@ void Props::OnTouch() {
     SetSelector();
     return;
   }
-  hero->StopMove();
+  hero->CancelMove();
   // The same release is then taken as a tap on the ground.
   if (Manager* manager = Manager::Instance()) manager->touch_m.SetError();
 }
@@ -79,6 +72,10 @@ int Props::GetEventNodeId(engine::Vec2 p, const Character* ch) const {
 // ---- Arrival and facing ---------------------------------------------------------------------------------------
 
 CharacterState Props::Arrived(Character* ch) {
+  HelpCursor::Arrived(help_cursor);
+  // A story moment at this object takes over from the work.
+  if (arrived_event != EventsTrigger::None && Events::Fire(arrived_event, area, region, this, false))
+    return CharacterState::None;
   if (!UIHeart::IsValid()) return CharacterState::None;
   arrived_ch = ch;
   const PropsArrivedAction* rule = GetArrivedAction();

@@ -4,6 +4,7 @@
 #include "core/data_holder.h"
 #include "core/utils.h"
 #include "savedata/data.h"
+#include "story/help_cursor.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/props.h"
@@ -56,6 +57,7 @@ void Props::StateTransition(State activate, bool forced) {
 }
 
 void Props::FinishedAction(CharacterState /*action*/, Character* ch) {
+  HelpCursor::FinishedAction(help_cursor);
   is_use_lvup_item = false;
   arrived_ch.reset();
   Release(ch);

@@ -160,6 +160,12 @@ TEST_F(CharacterWalkTest, TheBlowHitsOnlyOpponentsOnOrAroundTheNode) {
   attacker->state = State::Doing;
   attacker->SetAttack();
   EXPECT_EQ(attacker->state, State::Doing);
+
+  // Nobody looks for opponents in the base camp.
+  attacker->state = State::Idle;
+  EXPECT_TRUE(attacker->Character::ExistEnemy());
+  data_->property->area = Area::BaseCamp_0;
+  EXPECT_FALSE(attacker->Character::ExistEnemy());
 }
 
 TEST_F(CharacterWalkTest, AHeroSavedOffTheGridStandsOnTheSafeNodeAndOthersStayHidden) {

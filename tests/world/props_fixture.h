@@ -21,7 +21,9 @@
 #include "engine/touch.h"
 #include "savedata/data.h"
 #include "savedata/props_data.h"
+#include "ui/ui.h"
 #include "world/astar.h"
+#include "world/map.h"
 #include "world/props.h"
 #include "world/props_manager.h"
 
@@ -39,8 +41,10 @@ class PropsScene : public ::testing::Test {
   PropsScene() : game_(nullptr) {
     RegisterGameComponents();
     game_.Saved();
+    engine::Object::Create("UI")->AddComponent<UI>();
     engine::Object* o = engine::Object::Create(std::string(Manager::kObjectName));
     o->AddComponent<SortedManager>();
+    o->AddComponent<Map>();
     o->SetActive(false);
     manager_ = o->AddComponent<Manager>();
     manager_->area = Area::Island;
@@ -52,6 +56,9 @@ class PropsScene : public ::testing::Test {
     Layer::Init();
     SpriteAsset::Init();
     PrefabAsset::Init();
+    // A strip of grid in place of the island's, so that the tests can count on every node: the objects keep the
+    // grid they are given when the map has none.
+    Map::Instance()->astar.reset();
     grid_ = AStar::Init(Region::Field);
     for (int id = 0; id < kNodes; ++id) grid_->AddNode(id, ANode::Type::Ground);
     root_ = engine::Object::Create("props_root", o);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/character.h"
+#include "actors/character_main.h"
 #include "props_fixture.h"
 #include "ui/ui_heart.h"
 
@@ -21,8 +22,8 @@ class PropsTouchTest : public testing::PropsScene {
     tree_ = Make(Type::Tree_0, Category::Reuse, 0);
     pm_->Prepare();
 
-    hero_ = MakeCharacter("main", CharacterCategory::Main);
-    enemy_ = MakeCharacter("enemy_0", CharacterCategory::Enemy);
+    hero_ = MakeCharacter<CharacterMain>("main", CharacterCategory::Main);
+    enemy_ = MakeCharacter<Character>("enemy_0", CharacterCategory::Enemy);
 
     engine::Object* gauge = engine::Object::Create("heart", &manager_->object());
     heart_ = gauge->AddComponent<UIHeart>();
@@ -31,8 +32,9 @@ class PropsTouchTest : public testing::PropsScene {
     UIHeart::instance = heart_;
   }
 
-  Character* MakeCharacter(const char* name, CharacterCategory category) {
-    Character* ch = engine::Object::Create(name, &manager_->object())->AddComponent<Character>();
+  template <class C>
+  C* MakeCharacter(const char* name, CharacterCategory category) {
+    C* ch = engine::Object::Create(name, &manager_->object())->AddComponent<C>();
     ch->category = category;
     ch->state = CharacterState::Idle;
     ch->astar = grid_.get();
@@ -42,7 +44,7 @@ class PropsTouchTest : public testing::PropsScene {
 
   static constexpr int kWorkNode = 2;
   Props* tree_ = nullptr;
-  Character* hero_ = nullptr;
+  CharacterMain* hero_ = nullptr;
   Character* enemy_ = nullptr;
   UIHeart* heart_ = nullptr;
 };
@@ -69,10 +71,12 @@ TEST_F(PropsTouchTest, TapsWhileTheHeroIsDownDoNothingAndARefusedWalkFallsThroug
     EXPECT_EQ(hero_->state, down);
     EXPECT_FALSE(manager_->touch_m.request_error);
   }
-  // Swinging a tool, the hero cannot walk: the release becomes a tap on the ground.
-  hero_->state = CharacterState::Axe;
-  tree_->OnTouch();
-  EXPECT_FALSE(tree_->selector);
+  // Without a work node the walk is refused: the release becomes a tap on the ground.
+  hero_->state = CharacterState::Idle;
+  Props* bare = Make(Type::Tree_0, Category::Reuse, 1);
+  pm_->Prepare();
+  bare->OnTouch();
+  EXPECT_FALSE(bare->selector);
   EXPECT_TRUE(manager_->touch_m.request_error);
 }
 

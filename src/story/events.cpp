@@ -1,0 +1,68 @@
+#include "story/events.h"
+
+#include <algorithm>
+
+#include "actors/character.h"
+#include "core/data_holder.h"
+#include "savedata/data.h"
+#include "savedata/event_data.h"
+#include "savedata/property.h"
+
+namespace game {
+
+namespace {
+
+bool IsCategory(Events::Object obj, CharacterCategory category) {
+  const auto* ch = dynamic_cast<const Character*>(obj);
+  return ch && ch->category == category;
+}
+
+}  // namespace
+
+const Events::Table& Events::EventMap() {
+  static const Table table = [] {
+    Table t;
+    t[engine::Index(Trigger::SaveOff)] = &Events::SaveOff;
+    t[engine::Index(Trigger::SaveOn)] = &Events::SaveOn;
+    return t;
+  }();
+  return table;
+}
+
+bool Events::IsCyclic(Trigger trigger) {
+  return std::find(CyclicEvents.begin(), CyclicEvents.end(), trigger) != CyclicEvents.end();
+}
+
+bool Events::IsMain(Object obj) { return IsCategory(obj, CharacterCategory::Main); }
+
+bool Events::IsEnemy(Object obj) { return IsCategory(obj, CharacterCategory::Enemy); }
+
+bool Events::Fire(Trigger trigger, Area area, Region region, Object obj, bool force) {
+  if (engine::ToInt(trigger) < 0 || trigger >= Trigger::Max) return false;
+  Data* data = DataHolder::Get();
+  if (!data) return false;
+  if (data->events->IsOccured(trigger) && !IsCyclic(trigger)) return false;
+  const TriggerAction& action = EventMap()[engine::Index(trigger)];
+  if (!action || !action(area, region, obj, force)) return false;
+  // Looked up again: a handler may have reloaded the saved state.
+  if (Data* now = DataHolder::Get()) now->events->Occur(trigger);
+  return true;
+}
+
+// ---- Saving on and off --------------------------------------------------------------------------------------------
+
+bool Events::SaveOff(Area /*area*/, Region /*region*/, Object obj, bool force) {
+  if (!force && !IsMain(obj)) return false;
+  const Data* data = DataHolder::Get();
+  // Once the first boss is down, what happens on the way to him is kept.
+  if (data && !data->property->IsHuntFirstBoss()) Data::DeterSaved(true);
+  return true;
+}
+
+bool Events::SaveOn(Area /*area*/, Region /*region*/, Object obj, bool force) {
+  if (!force && !IsMain(obj)) return false;
+  Data::DeterSaved(false);
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/enum.h"
+#include "savedata/area.h"
+#include "savedata/region.h"
+#include "story/events_trigger.h"
+
+namespace engine {
+class Component;
+}  // namespace engine
+
+namespace game {
+
+/// The story of the game: every moment that may advance it goes through `Fire`, which runs the moment's handler
+/// and records that it happened. A moment that happened once is over for good unless it is one of the repeatable
+/// ones; a handler that answers false leaves it open for a later try.
+class Events {
+ public:
+  using Trigger = EventsTrigger;
+  using Area = ::game::Area;
+  using Region = ::game::Region;
+  /// What caused the moment: the character on the node, the world object arrived at, the enemy home with loot,
+  /// or nothing.
+  using Object = engine::Component*;
+  using TriggerAction = std::function<bool(Area area, Region region, Object obj, bool force)>;
+  using Table = std::array<TriggerAction, engine::kCount<Trigger>>;
+
+  Events() = delete;
+
+  /// Runs the trigger's handler unless it has already happened and does not repeat; records it when the handler
+  /// answers true, and answers what the handler answered.
+  static bool Fire(Trigger trigger, Area area, Region region, Object obj, bool force);
+  /// Whether `trigger` may happen more than once.
+  static bool IsCyclic(Trigger trigger);
+  /// The hero.
+  static bool IsMain(Object obj);
+  /// An enemy (not a boss).
+  static bool IsEnemy(Object obj);
+
+  static const Table& EventMap();
+  static constexpr std::array<Trigger, 22> CyclicEvents{Trigger::SaveOff,
+                                                        Trigger::SaveOn,
+                                                        Trigger::OpenFence_0,
+                                                        Trigger::CloseFence_0,
+                                                        Trigger::DestroyFenceWood_0,
+                                                        Trigger::DestroyFenceWood_1,
+                                                        Trigger::OpenFence_2,
+                                                        Trigger::CloseFence_2,
+                                                        Trigger::OpenLabo,
+                                                        Trigger::CloseLabo,
+                                                        Trigger::EnterLabo,
+                                                        Trigger::ExitLabo,
+                                                        Trigger::UpStairsLabo,
+                                                        Trigger::DownStairsLabo,
+                                                        Trigger::AppearTreasureBox,
+                                                        Trigger::ReviewRequest,
+                                                        Trigger::RideMinecar,
+                                                        Trigger::OpenLabDoor,
+                                                        Trigger::MobPinkTalk,
+                                                        Trigger::MoveDangeon,
+                                                        Trigger::GoDangeon,
+                                                        Trigger::BattleWin};
+
+ private:
+  static bool SaveOff(Area area, Region region, Object obj, bool force);
+  static bool SaveOn(Area area, Region region, Object obj, bool force);
+};
+
+}  // namespace game
