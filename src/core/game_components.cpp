@@ -11,6 +11,8 @@
 #include "actors/effect_get_parts.h"
 #include "actors/effect_object.h"
 #include "actors/effect_protection.h"
+#include "actors/enemy.h"
+#include "actors/enemy_manager.h"
 #include "actors/increasing_coins.h"
 #include "actors/scattered_coin.h"
 #include "actors/scattered_item.h"
@@ -96,6 +98,8 @@ void RegisterGameComponents() {
   GameCenterManager::Register(r);
   GPGS::Register(r);
   CharacterMain::Register(r);
+  Enemy::Register(r);
+  EnemyManager::Register(r);
   r.Add<Manager>("Manager", {EnumField<Area>("area"),
                              EnumField<Region>("region"),
                              {"skip_update", FieldKind::Bool},

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "core/my_mono.h"
+#include "engine/handle.h"
+#include "savedata/area.h"
+#include "savedata/data.h"
+#include "savedata/region.h"
+
+namespace engine {
+class Registry;
+}  // namespace engine
+
+namespace game {
+
+class CharacterMain;
+class Enemy;
+class Manager;
+
+/// The enemies of one region of the scene: a pool made once at scene start, the enemies out on the map, and the
+/// timer that sends one more out every few seconds while the area's story allows it.
+class EnemyManager : public MyMono {
+ public:
+  using Enemies = std::vector<engine::Handle<Enemy>>;
+
+  /// Game seconds between two timed spawns.
+  static constexpr int Interval = 10;
+  static constexpr int PoolSize = 5;
+  static constexpr int PoolSizeDangeon = 10;
+  static constexpr int EnemyMax = 5;
+  static constexpr std::string_view kTemplate = "enemy";
+  static constexpr std::string_view kNamePrefix = "enemy_";
+
+  /// The kinds each enemy level of an area may send, by level.
+  static const std::array<std::vector<int>, 6> EnemyPattens;
+  /// Where the underground enemies roam while the hero keeps to the entrance.
+  static const std::array<int, 10> WanderingPoint;
+  /// Enemies that clearing the dungeon's region leaves standing.
+  static const std::array<std::string_view, 1> NotSubjectExtinction;
+
+  static void Register(engine::Registry& registry);
+
+  static EnemyManager* Init(Area area, Region region, engine::Object* scene);
+  static EnemyManager* GetInstance(Region region);
+  /// Runs one spawn now, whatever the timer and the area's conditions.
+  static void Sortie(Region region);
+  static void Dispose(Region region, Enemy* enemy);
+  /// A boss leaves the map for good; it does not go to the pool.
+  static void DisposeBoss(Region region, Enemy* enemy);
+  static void DisposeAll(Region region);
+  static void DeathAll(Region region);
+  static const Enemies& GetEnemies(Region region);
+  static int GetEnemyCount(Region region);
+  static bool IsDeathAll(Region region);
+  static bool IsBossBattle(Region region);
+  static std::vector<int> GetOtherEnemyNodeId(Region region, const Enemy* enemy);
+  static int GetNextNodeID(int node_id);
+  static void ChangeGround(Region region, int value);
+
+  void Init();
+  void Post(CharacterMain* hero);
+  void SetEnabled(bool flag);
+  void _Update();
+  bool IsEventClear() const;
+  int IsEnemyMax() const;
+  void _Sortie();
+  int GetEnemyId() const;
+  /// Sends `count` chasers of one kind onto free nodes drawn from `nodes`.
+  void LockedAndLoaded(int count, int enemy_id, const std::vector<int>& nodes);
+  bool IsNotSubjectExtinction(std::string_view name) const;
+
+  void Configure(const engine::Fields& fields) override;
+
+  engine::Handle<Manager> m;
+  static Data* data;
+  Area area = Area::None;
+  Region region = Region::None;
+  Data::EnemyManaged* enemy_managed = nullptr;
+  bool running = false;
+  Enemies enemies;
+  std::deque<engine::Handle<Enemy>> unused;
+  float elapsed_time = 0;
+  bool enemy_fix = false;
+  engine::Handle<CharacterMain> main;
+
+ private:
+  static std::array<engine::Handle<EnemyManager>, 3> instance;
+  static EnemyManager* Live(Region region);
+  /// The first pooled enemy moves to the active list; none when the pool is empty.
+  Enemy* Take();
+  void Return(Enemy* enemy);
+};
+
+}  // namespace game
