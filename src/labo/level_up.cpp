@@ -105,8 +105,8 @@ void LevelUp::_init() {
 std::string LevelUp::GetText() const {
   switch (location) {
     case Location::Manufact:
-      // The crafting screen's two modes read the first two texts in mode order.
-      return TextData::GetUseItemLabelText(std::clamp(engine::ToInt(manufact_type), kTextLevelUp, kTextComplete));
+      // Raising a tool levels it up; making an item completes it.
+      return TextData::GetUseItemLabelText(manufact_type == UIManufactType::Smithery ? kTextLevelUp : kTextComplete);
     case Location::Develop: return TextData::GetUseItemLabelText(kTextComplete);
     case Location::HeartDrink: return TextData::GetUseItemLabelText(kTextHeartDrink);
     default: return "";
