@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "savedata/item.h"
+#include "tables/props_data.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,17 @@ TEST(ManufactCondsTest, MapHoldsEveryStationsTableWithItsSizes) {
   EXPECT_EQ(ManufactConds::Find(I::Sword, 0, 99), nullptr);
   EXPECT_EQ(ManufactConds::Find(I::Axe, 0, 40), nullptr);
   EXPECT_EQ(ManufactConds::Find(I::Bridge, 16, 0), nullptr);
+}
+
+TEST(ManufactCondsTest, WhatEveryStationMakesHasItsMaterials) {
+  std::size_t pairs = 0;
+  for (const auto& [station, made] : PropsData::GenerateItems())
+    for (const PropsGenerateItem& item : made) {
+      ++pairs;
+      EXPECT_NE(ManufactConds::Find(item.item, item.attr, 0), nullptr)
+          << engine::NameOf(item.item) << " " << item.attr << " made at " << station.parts[0];
+    }
+  EXPECT_GT(pairs, 30u);
 }
 
 TEST(ManufactCondsTest, FixedRowsReadAsWritten) {

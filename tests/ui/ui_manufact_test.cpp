@@ -184,6 +184,22 @@ TEST_F(UIManufactTest, TheChooserRaisesTheChosenToolAndWithdrawsThePanelOfAnEarl
   EXPECT_EQ(data_->item->GetItemCount(I::LevelupItem), 2);
 }
 
+TEST_F(UIManufactTest, EveryCloseReportsTheToolLevelsReachedEvenAfterCancel) {
+  MakeScene();
+  Hold({{I::Sword, 1}, {I::Pickaxe, 1}, {I::Shovel, 1}});
+  data_->item->SetLevel(I::Sword, 60);
+  data_->item->SetLevel(I::Pickaxe, 99);
+  data_->item->SetLevel(I::Shovel, 98);
+  UIManufact* screen = Smithery();
+  ASSERT_TRUE(screen);
+  screen->touch_cancel->ClickUp.Raise();
+  EXPECT_EQ(cancelled_, 1);
+  const auto sent = LinesWith("Achivement!!!!");
+  const std::vector<std::string> expected = {"Sword_Lv41", "Sword_Lv56", "PickAxe_Lv99"};
+  ASSERT_EQ(sent.size(), expected.size());
+  for (std::size_t i = 0; i < sent.size(); ++i) EXPECT_NE(sent[i].find(expected[i]), std::string::npos) << sent[i];
+}
+
 TEST_F(UIManufactTest, LevelRowAndBallCountsUseTheirCells) {
   MakeScene();
   Hold({{I::Sword, 1}});
