@@ -174,7 +174,7 @@ bool ClipSheets(const engine::Assets& assets, const std::string& folder, engine:
 }
 
 // The screens that open only at a station, shown over the island with a pack that fills every row they have.
-bool ScreenShots(Driver& driver, const std::string& folder) {
+bool StationScreenShots(Driver& driver, const std::string& folder) {
   using game::ItemType;
   driver.game().runtime().LoadScene("map_0");
   driver.Wait(6.0);  // past the opening
@@ -252,7 +252,7 @@ bool RunGallery(Driver& driver, const std::string& folder) {
     std::fprintf(stderr, "gallery: %s\n", error.c_str());
     return false;
   }
-  if (!ScreenShots(driver, folder)) return false;
+  if (!StationScreenShots(driver, folder)) return false;
   engine::Fonts fonts;
   return SpriteSheets(runtime.assets(), folder, fonts) && ClipSheets(runtime.assets(), folder, fonts);
 }
