@@ -29,7 +29,7 @@ constexpr std::array<Kind, 12> kKinds = {{
     {"grass", true, Look::Grass, false, 2, {'F', 'g', 'G', 'h'}},
     {"forest", false, Look::Forest, false, 4, {'f', 'F', 'g', 'G'}},
     {"cliff", false, Look::Cliff, false, 5, {'s', 'S', 'l', 'K'}},
-    {"path", true, Look::Path, false, 1, {'B', 't', 'T', 'b'}},
+    {"path", true, Look::Path, false, 1, {'t', 'T', 'n', 'B'}},
     {"deck", true, Look::Deck, true, 2, {'B', 't', 'T', 'b'}},
     {"stone_floor", true, Look::Floor, true, 1, {'K', 's', 'S', 'v'}},
     {"lab_floor", true, Look::Floor, true, 1, {'s', 'S', 'l', 'c'}},
@@ -90,7 +90,7 @@ constexpr Stamp kFlowerYellow{2, 2, "y.F."};
 constexpr Stamp kPebble{3, 2, "lS.SsT"};
 constexpr Stamp kShell{2, 2, "wP.t"};
 constexpr Stamp kBeachTuft{3, 2, "g.GFgF"};
-constexpr Stamp kPathPebble{2, 2, "TlBt"};
+constexpr Stamp kPathPebble{2, 2, "lStB"};
 constexpr Stamp kPathStone{3, 2, ".l.lSB"};
 constexpr Stamp kCavePebble{2, 2, "VsKk"};
 constexpr Stamp kCaveGlint{2, 2, "P.pV"};
@@ -114,6 +114,9 @@ class Painter {
     Canopy();
     land_dist_ = Distance([&](int k) { return k != kSea && kKinds[k].look != Look::Deck; });
     sea_dist_ = Distance([&](int k) { return k == kSea; });
+    const int path = FindKind("path");
+    path_dist_ = Distance([&](int k) { return k == path; });
+    off_path_dist_ = Distance([&](int k) { return k != path; });
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) out_[Index(x, y)] = Ground(x, y);
     Shadows();
@@ -178,8 +181,8 @@ class Painter {
   }
 
   // Lays tree crowns over the forest: round, lit from the upper left, overlapping from the back row to the front.
-  // Crowns grow from forest pixels only, and may lean a little over the ground around them, which gives the forest
-  // its bumpy edge.
+  // Crowns grow from forest pixels only, and may lean a little over the open ground around them, which gives the
+  // forest its bumpy edge; a trail is one cell wide, so they keep off it and it reads from end to end.
   void Canopy() {
     constexpr int kSpacingX = 8, kSpacingY = 7;
     constexpr float kRadius = 5.4f;
@@ -191,7 +194,9 @@ class Painter {
     for (int y = 0; y < h_; ++y) {
       for (int x = 0; x < w_; ++x) {
         const int k = kind_[Index(x, y)];
-        if (k != forest && (kKinds[k].built || kKinds[k].height > 2 || !NearForest(x, y, forest))) continue;
+        if (k != forest &&
+            (kKinds[k].built || kKinds[k].height > 2 || kKinds[k].look == Look::Path || !NearForest(x, y, forest)))
+          continue;
         int best_cy = -1 << 30, best_cx = -1;
         float best_shade = 0;
         bool covered = false;
@@ -311,9 +316,23 @@ class Painter {
         if (sea_dist_[i] == 2) return Noise(x, y, 3.0f, grid_.seed + 41) > 0.5f ? 'T' : 'n';
         return Clusters(k, x, y, 43, 0.9f, 0.27f) == 'T' ? 'T' : 'n';
       }
-      case Look::Grass: return Clusters(k, x, y, 51, 0.68f, 0.24f);
+      case Look::Grass: {
+        // Beside a trail the grass is trodden thin: sandy earth shows between the blades.
+        if (path_dist_[i] == 1 && Noise(x, y, 2.0f, grid_.seed + 53) > 0.55f) return 'T';
+        if (path_dist_[i] <= 2 && Noise(x, y, 2.5f, grid_.seed + 54) > 0.6f) return k.ramp[2];
+        return Clusters(k, x, y, 51, 0.68f, 0.24f);
+      }
       case Look::Path: {
-        return Clusters(k, x, y, 61, 0.66f, 0.12f);
+        // Packed earth, paler than the ground around it; its border is broken by grass or shaded by the canopy.
+        if (off_path_dist_[i] <= 1) {
+          const int side = NearestOther(x, y, id);
+          if (side != kNone && kKinds[side].look == Look::Grass)
+            return Noise(x, y, 2.0f, grid_.seed + 63) > 0.55f ? 'G' : 't';
+          return 't';
+        }
+        const char c = Clusters(k, x, y, 61, 0.84f, 0.22f);
+        if (c == k.ramp[2] && off_path_dist_[i] <= 2) return k.ramp[1];
+        return c;
       }
       case Look::CaveFloor: {
         const float n = 0.8f * Noise(x, y, 8.0f, grid_.seed + 71) + 0.2f * Noise(x, y, 3.0f, grid_.seed + 72);
@@ -374,6 +393,16 @@ class Painter {
     if (ledge == 1 && up > 3 && down > 2) return k.ramp[0];
     if (down <= 2) return k.ramp[0];
     return Noise(x, y, 4.0f, grid_.seed + 95) > 0.7f ? k.ramp[2] : k.ramp[1];
+  }
+
+  // The first kind other than `own` among the eight neighbours, or none.
+  int NearestOther(int x, int y, int own) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int k = KindAt(x + dx, y + dy);
+        if (k != own && k != kNone) return k;
+      }
+    return kNone;
   }
 
   char LipOf(int above) const {
@@ -466,7 +495,7 @@ class Painter {
     switch (k.look) {
       case Look::Sand: return 'T';
       case Look::Grass: return 'F';
-      case Look::Path: return 'B';
+      case Look::Path: return 't';
       case Look::CaveFloor: return 'k';
       default: return k.ramp[0];
     }
@@ -580,7 +609,8 @@ class Painter {
   std::vector<float> crown_shade_;
   std::vector<int16_t> crown_x_;  // the centre column of the crown covering each pixel
   std::vector<uint16_t> land_dist_, sea_dist_;
-  std::vector<uint8_t> shaded_;  // 1 where a raised neighbour throws its shadow
+  std::vector<uint16_t> path_dist_, off_path_dist_;  // to the nearest trail pixel, and to the nearest other
+  std::vector<uint8_t> shaded_;                      // 1 where a raised neighbour throws its shadow
   std::vector<char> out_;
 };
 
