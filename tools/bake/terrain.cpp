@@ -47,6 +47,8 @@ constexpr float kWobble = 2.2f;
 constexpr float kWobbleScale = 7.0f;
 // Texture clusters: blobs of about this size in pixels.
 constexpr float kClusterScale = 5.0f;
+// The open forest floor around the foot of something standing in the forest, in pixels across the ground.
+constexpr float kClearingRadius = 7.5f;
 
 uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
   uint32_t h = seed * 0x9E3779B1u ^ x * 0x85EBCA77u ^ y * 0xC2B2AE3Du;
@@ -209,6 +211,7 @@ class Painter {
             const int cx = rx * kSpacingX + offset + static_cast<int>(hc % 3) - 1;
             const int cy = ry * kSpacingY + static_cast<int>((hc >> 4) % 3) - 1;
             if (cx < 0 || cy < 0 || cx >= w_ || cy >= h_ || kind_[Index(cx, cy)] != forest) continue;
+            if (InClearing(cx, cy, kClearingRadius + 3.5f)) continue;
             const float r = kRadius + static_cast<float>((hc >> 8) % 3) * 0.4f;
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             const float d = std::sqrt(dx * dx + dy * dy);
@@ -227,11 +230,23 @@ class Painter {
           crown_[Index(x, y)] = 1;
           crown_x_[Index(x, y)] = static_cast<int16_t>(best_cx);
         } else if (k == forest) {
-          crown_[Index(x, y)] = 0;  // a gap between crowns: deep shade
+          // The floor of a clearing, or a gap between crowns in deep shade.
+          crown_[Index(x, y)] = InClearing(x, y, kClearingRadius) ? 2 : 0;
         }
       }
     }
     kind_ = std::move(result);
+  }
+
+  // Whether the pixel lies within `radius` of the foot of something standing in a clearing. The foot is a little
+  // below the cell's centre, where a standing thing's picture meets the ground.
+  bool InClearing(int x, int y, float radius) const {
+    for (const auto& [c, r] : grid_.clearings) {
+      const float dx = x + 0.5f - (c + 0.5f) * grid_.cell;
+      const float dy = (y + 0.5f - (r + 0.8f) * grid_.cell) * 1.4f;  // wider than tall, as the ground is seen
+      if (dx * dx + dy * dy <= radius * radius) return true;
+    }
+    return false;
   }
 
   // Whether a forest cell touches the pixel's cell: no crown reaches further.
@@ -341,6 +356,7 @@ class Painter {
         return 'v';
       }
       case Look::Forest: {
+        if (crown_[i] == 2) return ForestFloor(x, y);
         if (crown_[i] == 0) return 'f';
         const float s = crown_shade_[i];
         if (s > 8) return 'f';
@@ -393,6 +409,17 @@ class Painter {
     if (ledge == 1 && up > 3 && down > 2) return k.ramp[0];
     if (down <= 2) return k.ramp[0];
     return Noise(x, y, 4.0f, grid_.seed + 95) > 0.7f ? k.ramp[2] : k.ramp[1];
+  }
+
+  // Leaf litter and moss in a clearing, shaded along its top where the crowns around it overhang.
+  char ForestFloor(int x, int y) const {
+    for (int d = 1; d <= 2; ++d)
+      if (y - d >= 0 && crown_[Index(x, y - d)] == 1) return 'f';
+    if (x > 0 && crown_[Index(x - 1, y)] == 1) return 'f';
+    const float n = 0.8f * Noise(x, y, 3.0f, grid_.seed + 85) + 0.2f * Noise(x, y, 1.5f, grid_.seed + 86);
+    if (n > 0.7f) return 'g';
+    if (n < 0.3f) return 'f';
+    return 'F';
   }
 
   // The first kind other than `own` among the eight neighbours, or none.
@@ -605,7 +632,7 @@ class Painter {
   std::vector<int> cell_kind_;
   int w_, h_;
   std::vector<int> kind_;
-  std::vector<int8_t> crown_;
+  std::vector<int8_t> crown_;  // 1 under a crown, 0 in a gap between crowns, 2 on a clearing's floor
   std::vector<float> crown_shade_;
   std::vector<int16_t> crown_x_;  // the centre column of the crown covering each pixel
   std::vector<uint16_t> land_dist_, sea_dist_;
