@@ -380,7 +380,8 @@ class Painter {
     const int up = RunUp(x, y, id, 3);
     const int down = RunDown(x, y, id, kFace);
     if (down >= kFace) {
-      // The top of the rock: its rim overgrown by the ground above, its sides dark, dark clusters inside.
+      // The top of the rock: its rim overgrown by the ground above, its sides dark. A cave wall's top is dark
+      // inside; a cliff's is weathered stone in the open, with cracks and patches of moss.
       if (up == 0) {
         const int above = KindAt(x, y - 1);
         if (above != id && above != kNone) return LipOf(above);
@@ -388,7 +389,10 @@ class Painter {
       if (KindAt(x - 1, y) != id || KindAt(x + 1, y) != id) return k.ramp[0];
       const float n = Noise(x, y, 5.0f, grid_.seed + 97);
       if (k.ramp[3] == k.ramp[0]) return n > 0.62f ? 'K' : k.ramp[0];
-      return n > 0.62f ? k.ramp[0] : k.ramp[3];
+      if (up > 1 && Noise(x, y, 4.0f, grid_.seed + 98) > 0.74f) return n > 0.55f ? 'g' : 'F';
+      if (n > 0.6f) return k.ramp[1];
+      if (n < 0.22f) return k.ramp[3];
+      return k.ramp[0];
     }
     if (down == kFace - 1 && up > 0) return k.ramp[2];  // the rim where the top breaks into the face
     if (up == 0) {
