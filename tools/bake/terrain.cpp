@@ -219,8 +219,10 @@ class Painter {
             best_cy = cy;
             best_cx = cx;
             covered = true;
-            // Light from the upper left: the shade rises toward the lower right and toward the rim.
-            best_shade = (dx + dy) / (2 * r) + 0.5f * (d / r) * (d / r);
+            // Light from the upper left: the shade rises toward the lower right and toward the rim. Each crown is a
+            // little lighter or darker than its neighbours, so the canopy reads as many trees and not as a quilt.
+            best_shade =
+                (dx + dy) / (2 * r) + 0.5f * (d / r) * (d / r) + (static_cast<float>((hc >> 12) % 3) - 1.0f) * 0.14f;
             if (d > r - 1.0f) best_shade = 9;  // the rim, the crown's outline
           }
         }
@@ -391,7 +393,7 @@ class Painter {
       if (k.ramp[3] == k.ramp[0]) return n > 0.62f ? 'K' : k.ramp[0];
       if (up > 1 && Noise(x, y, 4.0f, grid_.seed + 98) > 0.74f) return n > 0.55f ? 'g' : 'F';
       if (n > 0.6f) return k.ramp[1];
-      if (n < 0.22f) return k.ramp[3];
+      if (n < 0.15f) return k.ramp[3];
       return k.ramp[0];
     }
     if (down == kFace - 1 && up > 0) return k.ramp[2];  // the rim where the top breaks into the face
