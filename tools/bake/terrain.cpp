@@ -324,9 +324,12 @@ class Painter {
         if (d <= 1) return n > 0.3f ? 'w' : 'i';
         if (d <= 2) return n > 0.55f ? 'i' : 'C';
         if (d >= 4 && d <= 5 && wave > 0.62f) return 'i';  // a second broken line of foam
+        // Swells in the open water, long and thin across the view, fewer the further out; they fade before the edge
+        // of the picture, so a wide screen never sees where they stop.
+        const bool swell = d > 12 && d < 34 && Noise(x * 0.35f, y * 1.6f, 2.0f, grid_.seed + 39) > 0.77f + d * 0.004f;
         if (d < 9 + n * 5) return 'C';
-        if (d < 22 + n * 8) return 'c';
-        return 'D';
+        if (d < 22 + n * 8) return swell ? 'C' : 'c';
+        return swell ? 'c' : 'D';
       }
       case Look::Sand: {
         if (sea_dist_[i] <= 1) return 'T';  // wet sand at the water's edge
