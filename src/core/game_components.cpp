@@ -33,6 +33,7 @@
 #include "core/sorted_manager.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
+#include "labo/level_up.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
 #include "platform/web_mediator.h"
@@ -50,6 +51,7 @@
 #include "ui/ui_heart_store.h"
 #include "ui/ui_item.h"
 #include "ui/ui_item_max_store.h"
+#include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "ui/ui_reward.h"
@@ -147,6 +149,8 @@ void RegisterGameComponents() {
   UIReward::Register(r);
   UICoin::Register(r);
   UIItem::Register(r);
+  UIManufact::Register(r);
+  LevelUp::Register(r);
   UIFailures::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);
