@@ -154,10 +154,14 @@ std::vector<Data::Item> UIReward::SetRewardList(const Data& data, Type type) {
   return list;
 }
 
-int UIReward::ButtonCoins(const Data& data, int reward) {
+int UIReward::ButtonCoins(const Data& data) {
   const Area area = data.property->area;
-  const bool dungeon_side = area == Area::BaseCamp_0 || area == Area::Dangeon_0;
-  return dungeon_side ? std::min(reward, kDungeonCoinCap) : reward;
+  const int row = UIHeartStore::Row(data);
+  // The camp and the dungeon pay the reward column of their own, cheaper price list, as the field pays its
+  // own; the store's price column would pay there several times what a heart costs.
+  if (area == Area::BaseCamp_0 || area == Area::Dangeon_0)
+    return std::min(UIHeartStore::Prices_Dungeon()[row].reward, kDungeonCoinCap);
+  return UIHeartStore::Prices()[row].reward;
 }
 
 // ---- Displays ------------------------------------------------------------------------------------------------------
@@ -330,7 +334,7 @@ void UIReward::SetHelpCursor(HelpType help) {
 
 void UIReward::OnReward() {
   if (!data) return;
-  const int amount = ButtonCoins(*data, UIHeartStore::GetReward());
+  const int amount = ButtonCoins(*data);
   Show(type, amount, nullptr, nullptr);
   HelpCursor::OnTap(help_cursor);
   data->property->SetRewardTap(1);

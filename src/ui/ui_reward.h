@@ -97,8 +97,9 @@ class UIReward : public Updater {
   /// The list of an item offer: up to eight of the drawn items the player has ever had, the least held first
   /// in the set's order, each with its amount.
   static std::vector<Data::Item> SetRewardList(const Data& data, Type type);
-  /// The coins the HUD button's offer pays at the player's heart level.
-  static int ButtonCoins(const Data& data, int reward);
+  /// The coins the HUD button's offer pays at the player's heart level: the reward column of the area's price
+  /// list, at most 1000 in the camp and the dungeon.
+  static int ButtonCoins(const Data& data);
 
   // ---- The dialog and the button ------------------------------------------------------------------------------
   /// Takes the `UIReward` of the UI root's child "reward" as the scene's and sets it up.

@@ -172,7 +172,7 @@ TEST_F(UIRewardTest, AWatchedItemOfferAddsTheListedItems) {
   EXPECT_TRUE(Dialog().reward_items.empty());
 }
 
-TEST_F(UIRewardTest, TheButtonWaitsForANinthHeartPointAndCapsDungeonCoins) {
+TEST_F(UIRewardTest, TheButtonWaitsForANinthHeartPointAndPaysTheRewardColumnOfTheArea) {
   data_->property->heart.max = 8;
   UIReward::elapsed_time = 0;
   Run(1);
@@ -180,10 +180,18 @@ TEST_F(UIRewardTest, TheButtonWaitsForANinthHeartPointAndCapsDungeonCoins) {
   data_->property->heart.max = 10;
   Run(1);
   EXPECT_GT(UIReward::elapsed_time, 0.9f);
-  data_->property->area = Area::BaseCamp_0;
-  EXPECT_EQ(UIReward::ButtonCoins(*data_, 22500), UIReward::kDungeonCoinCap);
-  data_->property->area = Area::Island;
-  EXPECT_EQ(UIReward::ButtonCoins(*data_, 4090), 4090);
+  struct Case {
+    Area area;
+    int heart_max;
+    int coins;
+  };
+  // The dungeon side pays its reward column, cut to 1000, never its price column.
+  for (const Case c : {Case{Area::Island, 48, 4090}, Case{Area::UnderGround, 20, 110}, Case{Area::BaseCamp_0, 20, 55},
+                       Case{Area::Dangeon_0, 48, 1000}}) {
+    data_->property->area = c.area;
+    data_->property->heart.max = c.heart_max;
+    EXPECT_EQ(UIReward::ButtonCoins(*data_), c.coins) << engine::NameOf(c.area) << " " << c.heart_max;
+  }
 }
 
 }  // namespace
