@@ -29,6 +29,7 @@
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
 #include "ui/ui.h"
+#include "ui/ui_transfer.h"
 
 namespace game {
 
@@ -269,6 +270,8 @@ void UISerif::OnPlay() {
   StopCloseTimer();
   if (TouchEvent* play = touch_play.get()) play->SetEnabled(false);
   Sound::PlaySe(SeType::Click_1);
+  // The wait of the transfer character: its dialog closes as if cancelled before the video offer.
+  if (text_type == TextType::TransferWait) UITransfer::BackClose();
   Dispose();
 }
 
