@@ -81,6 +81,12 @@ void UIBottle::MakeProgress() {
                               UIProgress::kTemplateOrder);
   if (UIProgress* bar = progress.get()) bar->SetTimer();
   is_wait = true;
+  ShowBar(IsActive());
+}
+
+void UIBottle::ShowBar(bool shown) {
+  // The bar goes with the bottle: it would float over an empty HUD while the bottle is parked.
+  if (UIProgress* bar = progress.get()) bar->object().SetActive(shown);
 }
 
 void UIBottle::StartBottleAnim() {
@@ -88,6 +94,7 @@ void UIBottle::StartBottleAnim() {
   UI* ui = UI::Instance();
   if (!obj || !ui) return;
   obj->SetActive(true);
+  ShowBar(true);
   const engine::Vec3 p = obj->local_position();
   engine::Handle<UIBottle> self(this);
   ui->StartRoutine(Utils::Move(
@@ -111,7 +118,9 @@ void UIBottle::SetBottleEnabled(bool on_off) {
 void UIBottle::SetBottleActive(bool on_off) {
   UIBottle* bottle = instance.get();
   engine::Object* obj = bottle ? bottle->bottle_obj.get() : nullptr;
-  if (obj) obj->SetActive(on_off && !IsBottlePosDefault());
+  if (!obj) return;
+  obj->SetActive(on_off && !IsBottlePosDefault());
+  bottle->ShowBar(obj->active_self());
 }
 
 bool UIBottle::IsBottlePosDefault() {
@@ -238,6 +247,7 @@ void UIBottle::BottleMessage::Close() {
     obj->SetActive(false);
     Utils::SetLocalPositionX(obj, BottleHidePos);
   }
+  bottle->ShowBar(false);
   if (TouchEvent* t = bottle->touch.get()) t->SetEnabled(false);
   bottle->Onclose();
 }

@@ -101,6 +101,7 @@ class UIBottle : public Updater {
 
  private:
   void MakeProgress();
+  void ShowBar(bool shown);
 };
 
 }  // namespace game

@@ -42,6 +42,7 @@ TEST_F(UIBottleTest, StartsParkedOutOfSightWaitingAndWithItsTimerBar) {
   EXPECT_FALSE(bottle_->touch->GetEnabled());
   ASSERT_TRUE(bottle_->progress);
   EXPECT_EQ(bottle_->progress->object().parent(), &bottle_->object());
+  EXPECT_FALSE(bottle_->progress->object().active_self()) << "the bar goes with the parked bottle";
   UIBottle::SetBottleActive(true);
   EXPECT_FALSE(UIBottle::IsActive()) << "a parked bottle stays hidden";
   UIBottle::SetBottleEnabled(true);
@@ -54,6 +55,7 @@ TEST_F(UIBottleTest, DriftsInAndTakesTapsOnArrivalUnlessItWaits) {
     bottle_->is_wait = wait;
     bottle_->StartBottleAnim();
     EXPECT_TRUE(UIBottle::IsActive());
+    EXPECT_TRUE(bottle_->progress->object().active_self());
     Run(0.5f);
     EXPECT_FALSE(bottle_->touch->GetEnabled());
     Run(0.55f);

@@ -5,9 +5,11 @@
 #include "actors/touch_event.h"
 #include "content/custom_text.h"
 #include "content/text_data.h"
+#include "core/data_holder.h"
 #include "engine/text/text_mesh.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/property.h"
+#include "ui/ui_setting.h"
 #include "ui_fixture.h"
 
 namespace game {
@@ -64,6 +66,20 @@ TEST_F(UIDebugTest, ShowsTheHidingPlacesAndThePlayTimeAndTakesNoPressWhileScalin
   panel->touch_close->ClickUp.Raise();
   EXPECT_EQ(data_->property->coin.Get(), coins);
   Run(0.12f);
+  EXPECT_TRUE(UIDebug::Instance());
+}
+
+TEST_F(UIDebugTest, TheSettingsPanelsDebugButtonOpensItInDebugBuildsAndClosesTheSettings) {
+  DataHolder::Instance()->debug_button = true;
+  UISetting* settings = UISetting::Show();
+  ASSERT_TRUE(settings);
+  Run(0.1f);
+  TouchEvent* debug = settings->touch[engine::Index(UISetting::Type::Debug)].get();
+  ASSERT_TRUE(debug && debug->GetEnabled());
+  debug->ClickUp.Raise();
+  EXPECT_TRUE(UIDebug::Instance());
+  Run(0.2f);
+  EXPECT_FALSE(UISetting::Instance());
   EXPECT_TRUE(UIDebug::Instance());
 }
 
