@@ -36,6 +36,9 @@
 #include "labo/level_up.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
+#include "platform/recommend.h"
+#include "platform/ui_recommend.h"
+#include "platform/ui_review.h"
 #include "platform/web_mediator.h"
 #include "savedata/area.h"
 #include "savedata/lang.h"
@@ -44,8 +47,11 @@
 #include "story/ui_serif.h"
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
+#include "ui/ui_bottle.h"
 #include "ui/ui_cash.h"
+#include "ui/ui_change.h"
 #include "ui/ui_coin.h"
+#include "ui/ui_debug.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_heart.h"
 #include "ui/ui_heart_store.h"
@@ -56,6 +62,8 @@
 #include "ui/ui_progress.h"
 #include "ui/ui_reward.h"
 #include "ui/ui_setting.h"
+#include "ui/ui_transfer.h"
+#include "ui/ui_warp.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
@@ -154,6 +162,14 @@ void RegisterGameComponents() {
   UIFailures::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);
+  UITransfer::Register(r);
+  UIChange::Register(r);
+  UIWarp::Register(r);
+  UIBottle::Register(r);
+  UIDebug::Register(r);
+  UIReview::Register(r);
+  Recommend::Register(r);
+  UIRecommend::Register(r);
   // The bubble finds its portrait, line, tap area and extra groups by their child names.
   UISerif::Register(r);
   r.Add<Help>("Help", {});

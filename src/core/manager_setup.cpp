@@ -18,6 +18,7 @@
 #include "engine/runtime.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
+#include "platform/recommend.h"
 #include "platform/web_mediator.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
@@ -72,6 +73,7 @@ void Manager::Init() {
   AdManager::Init(data);
   DateManager::Init(this);
   UI::Init();
+  Recommend::Init();
   map = Map::Init(this, area);
   sorted_m = SortedManager::Init(this);
   if (PropsManager* props = PropsManager::Init(area, region, &object())) props->Prepare();
