@@ -280,6 +280,7 @@ bool Enemy::SetHurt(int damage) {
   if (cur_power == 0) {
     SetDeath();
     GiveSpoils();
+    if (enemy_data && enemy_data->purpose == Purpose::GateKeep) ClearGatePost();
     SetFirstHunt();
   } else if (damage > 0 && !IsNonRetreat()) {
     CharacterMain* hero = Hero();
@@ -348,8 +349,6 @@ bool Enemy::IsNonRetreat() const {
 
 void Enemy::Died() { EnemyManager::Dispose(region, this); }
 
-void Enemy::FinishedAttacked() { SetIdle(); }
-
 void Enemy::FinsihedHurt() {
   if (state == State::Hurt) SetIdle();
 }
@@ -415,6 +414,8 @@ bool Enemy::update() {
 }
 
 void Enemy::Dispose() {
+  // A thief's turn home and its loot picture must not reach the enemy once it is back in the pool.
+  StopAllRoutines();
   Character::Dispose();
   push_node_id = -1;
   UIFailures::Dispose(ui_failure);

@@ -46,7 +46,9 @@
 #include "ui/ui_cash.h"
 #include "ui/ui_coin.h"
 #include "ui/ui_failures.h"
+#include "ui/ui_game_over.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_heart_recovery.h"
 #include "ui/ui_item.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
@@ -141,6 +143,8 @@ void RegisterGameComponents() {
   UICoin::Register(r);
   UIItem::Register(r);
   UIFailures::Register(r);
+  UIHeartRecovery::Register(r);
+  UIGameOver::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);
   // The bubble finds its portrait, line, tap area and extra groups by their child names.
