@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "actors/enemy_manager.h"
+#include "core/utils.h"
 #include "enemy_fixture.h"
 #include "savedata/item_data.h"
 #include "savedata/polish_data.h"
 #include "ui/ui_heart.h"
 #include "ui/ui_heart_recovery.h"
+#include "world/props.h"
 
 namespace game {
 namespace {
@@ -32,7 +34,28 @@ class HeroCombatTest : public testing::EnemyTest {
     data_->item->AddItem(Item::Sword, 1);
     data_->item->SetLevel(Item::Sword, level);
   }
-  void Hearts(int points) { data_->property->heart.min = points; }
+  /// The saved points, and the gauge showing them as it does once a change has played.
+  void Hearts(int points) {
+    data_->property->heart.min = points;
+    if (UIHeart* gauge = UIHeart::Instance()) gauge->current = points;
+  }
+
+  /// A world object of `type` beside the hero's node `at`.
+  Props* Near(int at, PropsType type, PropsCategory category) {
+    engine::Object* o = engine::Object::Create(ObjectName(type), &manager_->object());
+    o->set_local_position({Node(at)->pos + engine::Vec2{8, 0}, 0});
+    Props* p = o->AddComponent<Props>();
+    p->type = type;
+    p->category = category;
+    p->id = 0;
+    p->level = 1;
+    p->area = Area::Island;
+    p->region = Region::Field;
+    p->SetStateRef();
+    p->state->state = PropsState::Exist;
+    return p;
+  }
+  static std::string ObjectName(PropsType type) { return Utils::CorrectStr(engine::NameOf(type)) + "_0"; }
 
   EnemyManager* pool_ = nullptr;
 };
@@ -132,6 +155,49 @@ TEST_F(HeroCombatTest, DecliningTheDrinkGivesTheCoinsBackBeforeTheDeathHalvesThe
   EXPECT_EQ(data_->property->coin.Get(), 50) << "half, not a quarter";
   EXPECT_EQ(data_->property->death_penalty, 0);
   EXPECT_EQ(data_->item->GetItemCount(Item::RecoveryDrink), 1);
+}
+
+TEST_F(HeroCombatTest, TheTentRestsOnlyAMissingHeartAndNoBlowLandsWhileItsBarRuns) {
+  CharacterMain* hero = Hero(Id(1, 1));
+  Props* tent = Near(Id(1, 1), PropsType::Tent_0, PropsCategory::Spot);
+  hero->target_props = tent;
+  hero->DoAction(State::Recover, Item::None);
+  EXPECT_FALSE(hero->progress) << "with full hearts there is nothing to rest";
+  EXPECT_EQ(hero->state, State::Recover);
+
+  Hearts(3);
+  hero->target_props = tent;
+  hero->DoAction(State::Recover, Item::None);
+  ASSERT_TRUE(hero->progress);
+  EXPECT_EQ(data_->property->recovered, 1);
+  hero->state = State::Idle;
+  EXPECT_FALSE(hero->SetHurt(2)) << "the bar guards him";
+  EXPECT_EQ(data_->property->heart.min, 3);
+}
+
+TEST_F(HeroCombatTest, AHeartCostHeCannotPayOffersTheDrinkHeHolds) {
+  CharacterMain* hero = Hero(Id(1, 1));
+  data_->item->AddItem(Item::Axe, 1);
+  data_->item->SetLevel(Item::Axe, 3);
+  Props* tree = Near(Id(1, 1), PropsType::Tree_0, PropsCategory::Obstacle);
+  Hearts(1);
+  ASSERT_TRUE(hero->RequestMove(Id(1, 1), tree));
+  RunUntilStill(*hero);
+  EXPECT_TRUE(hero->ui_failure) << "the heart is missing";
+  EXPECT_EQ(UIHeartRecovery::Instance(), nullptr) << "no drink, no offer";
+
+  game_.Run(1);  // the notice goes
+  data_->item->AddItem(Item::RecoveryDrink, 1);
+  ASSERT_TRUE(hero->RequestMove(Id(1, 1), tree));
+  RunUntilStill(*hero);
+  UIHeartRecovery* prompt = UIHeartRecovery::Instance();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->type, UIHeartRecovery::Type::Props);
+  game_.Run(0.3f);
+  prompt->OnOK();
+  game_.Run(4);
+  EXPECT_EQ(data_->item->GetItemCount(Item::RecoveryDrink), 0);
+  EXPECT_EQ(data_->property->heart.min, data_->property->heart.max);
 }
 
 }  // namespace
