@@ -191,6 +191,8 @@ void Enemy::Register(engine::Registry& registry) {
 
 void Enemy::Init(Manager* m_, Data::CharacterData* ch_data_, Area area_, Region region_) {
   const Data* data = DataHolder::Get();
+  // The dungeon's sections stand apart in the world: its enemies sort by where they stand there.
+  if (area_ == Area::Dangeon_0) w_pos = true;
   ground = area_ == Area::Dangeon_0 && data ? data->dangeondata->GetCurrentSection() : 0;
   Character::Init(m_, ch_data_, area_, region_);
   enemy_data = static_cast<Data::EnemyData*>(ch_data_);
