@@ -3,6 +3,7 @@
 #include "actors/enemy_manager.h"
 #include "enemy_fixture.h"
 #include "savedata/item_data.h"
+#include "world/props_enemy.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,51 @@ TEST_F(EnemyAimsTest, HomeWithItsLootAThiefLosesItAndFreesItsSlot) {
   EXPECT_EQ(thief->enemy_data->steal_item.type, ItemType::None);
   EXPECT_EQ(thief->enemy_data->enemy_id, Data::Ignore);
   EXPECT_EQ(data_->item->GetItemCount(ItemType::Wood), 0);
+}
+
+// The underground's gatekeeper post, standing, and the node it guards.
+class GatekeeperTest : public testing::EnemyTest {
+ protected:
+  GatekeeperTest() {
+    Grid({"........"});
+    map_->astar->AddNode(Map::GatekeeperNodesUnderGround[0], ANode::Type::Ground);
+    engine::Object* posts = engine::Object::Create("props_enemy", &manager_->object());
+    engine::Object* o = engine::Object::Create("gate_keeper_0", posts);
+    post_ = o->AddComponent<PropsEnemy>();
+    post_->type = PropsType::Anonymous;
+    post_->category = PropsCategory::Enemy;
+    post_->area = Area::UnderGround;
+    post_->region = Region::Field;
+    post_->SetStateRef();
+    post_->state->state = PropsState::Exist;
+    data_->property->area = Area::UnderGround;
+    manager_->object().AddComponent<EnemyManager>();
+  }
+
+  PropsEnemy* post_ = nullptr;
+};
+
+TEST_F(GatekeeperTest, AStandingPostHasAGatekeeperThatNeverWalksAndItsDeathClearsThePost) {
+  EnemyManager* pool = EnemyManager::Init(Area::UnderGround, Region::Field, &manager_->object());
+  ASSERT_EQ(pool->enemies.size(), 1u);
+  Enemy* keeper = pool->enemies.front().get();
+  EXPECT_EQ(keeper->object().name(), "gatekeeper_0");
+  EXPECT_EQ(keeper->enemy_data->purpose, Purpose::GateKeep);
+  EXPECT_EQ(keeper->enemy_data->enemy_id, EnemyManager::GateKeeperEnemyId);
+  EXPECT_EQ(keeper->cur_power, Enemy::GateKeeperPower);
+  EXPECT_EQ(pool->unused.size(), 5u) << "the pool is made as ever beside it";
+  pool->Post(Hero(Id(0, 0)));
+  game_.Run(2);
+  EXPECT_EQ(keeper->node->id, Map::GatekeeperNodesUnderGround[0]) << "it stays on its post";
+
+  keeper->SetHurt(Enemy::GateKeeperPower);
+  EXPECT_EQ(post_->GetState(), PropsState::NotExist);
+}
+
+TEST_F(GatekeeperTest, AFallenPostHasNoGatekeeper) {
+  post_->state->state = PropsState::NotExist;
+  EnemyManager* pool = EnemyManager::Init(Area::UnderGround, Region::Field, &manager_->object());
+  EXPECT_TRUE(pool->enemies.empty());
 }
 
 }  // namespace
