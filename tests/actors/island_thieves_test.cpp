@@ -100,6 +100,18 @@ TEST_F(IslandThievesTest, AThiefKilledRightAfterItsTheftGivesTheGoodsBack) {
   EXPECT_TRUE(pool_->enemies.empty());
 }
 
+TEST_F(IslandThievesTest, AThiefWhoseTargetWasHarvestedFirstTurnsHomeEmptyHanded) {
+  EnemyManager::Sortie(Region::Field);
+  Enemy* thief = Out();
+  ASSERT_NE(thief, nullptr);
+  auto* reuse = dynamic_cast<PropsReuse*>(PropsManager::GetProps(Region::Field, thief->steal_info.target, true));
+  ASSERT_NE(reuse, nullptr);
+  reuse->SetTime();
+  ASSERT_TRUE(RunUntil([&] { return thief->enemy_data->purpose != Purpose::FindItem; }, 90));
+  EXPECT_EQ(thief->enemy_data->purpose, Purpose::Return);
+  EXPECT_EQ(thief->enemy_data->steal_item.type, ItemType::None);
+}
+
 TEST_F(IslandThievesTest, FencesTurnThievesAwayOrSendThemToBreakTheWoodenOnes) {
   ASSERT_NE(pool_, nullptr);
   // Rows 2 and 3 rob the rocks behind the aborigines' fences.
