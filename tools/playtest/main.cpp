@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
   std::string gallery_folder;
   gallery->add_option("folder", gallery_folder)->required();
   gallery->add_option("--lang", settings.lang, "Language code, e.g. ja");
+  playtest::GalleryOptions gallery_options;
+  gallery->add_option("--screens", gallery_options.screens, "Folder of scripts that open and shoot screens");
+  gallery->add_flag("--screens-only", gallery_options.screens_only, "Only the screens, not the scenes and sheets");
 
   CLI11_PARSE(app, argc, argv);
 
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
       ok = playtest::RunScript(driver, in, script_file);
     }
   } else if (*gallery) {
-    ok = playtest::RunGallery(driver, gallery_folder);
+    ok = playtest::RunGallery(driver, gallery_folder, gallery_options);
   }
   if (engine::LoggedErrorCount() > 0) ok = false;
   return ok ? 0 : 1;
