@@ -33,9 +33,9 @@ Manager* TheManager() { return Manager::Instance(); }
 }  // namespace
 
 void CharacterMain::Register(engine::Registry& registry) {
-  registry.Add<CharacterMain>("CharacterMain",
-                              {{"sound_unit", engine::FieldKind::Object}, {"stop", engine::FieldKind::Bool}},
-                              {"Hit", "SetPropsAction", "SetIdle", "Attacked", "PlaySound"});
+  registry.Add<CharacterMain>(
+      "CharacterMain", {{"sound_unit", engine::FieldKind::Object}, {"stop", engine::FieldKind::Bool}},
+      {"Hit", "SetPropsAction", "SetIdle", "Attacked", "PlaySound", "ChangeAttackWeapon", "Died"});
 }
 
 void CharacterMain::Configure(const engine::Fields& fields) {
@@ -55,6 +55,10 @@ void CharacterMain::OnAnimationEvent(std::string_view method, const engine::Even
     Attacked();
   } else if (method == "PlaySound") {
     if (auto se = engine::ParseEnum<SeType>(arg.text)) PlaySound(*se);
+  } else if (method == "ChangeAttackWeapon") {
+    ChangeAttackWeapon(arg.i);
+  } else if (method == "Died") {
+    Died();
   }
 }
 
@@ -156,13 +160,6 @@ void CharacterMain::SetSweat(bool enabled) {
 bool CharacterMain::update() {
   if (weapon && state != State::Attack) weapon->object().SetActive(false);
   return Character::update();
-}
-
-bool CharacterMain::ExistEnemy() {
-  // The opponents in reach come from the enemy pools, which are not in this game yet.
-  enemies.clear();
-  if (!Character::ExistEnemy()) return false;
-  return !enemies.empty();
 }
 
 // ---- Walks and the way back

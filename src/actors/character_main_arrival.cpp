@@ -8,6 +8,7 @@
 #include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "ui/ui_failures.h"
+#include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "world/map.h"
 #include "world/props.h"
@@ -71,7 +72,7 @@ void CharacterMain::Arrived() {
   } else if (!ChkConsumeHeart()) {
     SetFailure(Reason::NoItem, ItemType::Heart, -1, true);
     target->ReleaseArrivedCh(this);
-    // The offer of a recovery drink belongs to the drink dialog, which is not in this game yet.
+    SetHeartRecovery();
   } else {
     DoAction(action, tool);
   }
@@ -85,8 +86,9 @@ void CharacterMain::DoAction(State action, ItemType item) {
   Manager* mgr = Manager::Instance();
   switch (action) {
     case State::Recover:
-      // The tent's rest itself comes with the hero's hearts and death.
+      UIMenu::EnabledAll();
       Map::SetEnabled(true);
+      Recover();
       return;
     case State::Talk: DoTalk(); return;
     case State::Heart: DoHeartStore(); return;
@@ -95,6 +97,7 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::Hint: DoHint(); return;
     case State::Manufact: DoManufact(); return;
     case State::Smithery: DoSmithery(item); return;
+    case State::PreDeath: DoPreDeath(item); return;
     case State::Transfer:
     case State::LevelRelease:
     case State::Polishing:
@@ -108,7 +111,6 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::SubmarineEscape:
     case State::AlchemyMachine:
     case State::RingStock:
-    case State::PreDeath:
     case State::Battle:
     case State::Elevator:
       // Screens, moves and the pre-death offer: each answers through its own screen or move.

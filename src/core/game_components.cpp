@@ -53,7 +53,9 @@
 #include "ui/ui_coin.h"
 #include "ui/ui_debug.h"
 #include "ui/ui_failures.h"
+#include "ui/ui_game_over.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_heart_recovery.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_item.h"
 #include "ui/ui_item_max_store.h"
@@ -160,6 +162,8 @@ void RegisterGameComponents() {
   UIManufact::Register(r);
   LevelUp::Register(r);
   UIFailures::Register(r);
+  UIHeartRecovery::Register(r);
+  UIGameOver::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);
   UITransfer::Register(r);
