@@ -271,6 +271,8 @@ std::optional<engine::Vec2> Driver::PixelOfNode(int id, std::string& error) {
   return pixel;
 }
 
+engine::Object* Driver::Find(const std::string& path) { return FindByPath(game_.runtime(), path); }
+
 std::vector<Tappable> Driver::TappableObjects() {
   std::vector<Tappable> found;
   std::vector<std::string> paths;

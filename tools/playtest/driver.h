@@ -65,6 +65,8 @@ class Driver {
   /// the tap there.
   std::optional<engine::Vec2> PixelOfNode(int id, std::string& error);
   std::vector<Tappable> TappableObjects();
+  /// The object at `path` (the root's name, then child names), or null.
+  engine::Object* Find(const std::string& path);
   /// One JSON line with what the game shows of its state.
   std::string StateJson();
   bool Shot(const std::string& file, std::string& error);
