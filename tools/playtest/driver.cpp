@@ -220,7 +220,21 @@ std::optional<engine::Vec2> Driver::PixelOf(const std::string& path, std::string
     error = path + " is off screen";
     return std::nullopt;
   }
-  engine::Object* hit = engine::HitTest(game_.runtime(), camera->ScreenToWorld(middle), camera->layer_mask());
+  // What takes a tap at a pixel: the screen's cameras drawn over the object's come first.
+  std::vector<engine::Camera*> over;
+  for (engine::Object* root : game_.runtime().Roots()) {
+    root->Walk([&](engine::Object& o) {
+      auto* c = o.GetComponent<engine::Camera>();
+      if (c && c != camera && c->IsActiveAndEnabled() && c->depth() > camera->depth()) over.push_back(c);
+    });
+  }
+  const auto taker = [&](engine::Vec2 pixel) {
+    for (engine::Camera* c : over)
+      if (engine::Object* above = engine::HitTest(game_.runtime(), c->ScreenToWorld(pixel), c->layer_mask()))
+        return above;
+    return engine::HitTest(game_.runtime(), camera->ScreenToWorld(pixel), camera->layer_mask());
+  };
+  engine::Object* hit = taker(middle);
   if (hit == object) return middle;
   constexpr int kGrid = 4;  // points from the middle to each edge
   std::optional<engine::Vec2> best;
@@ -232,7 +246,7 @@ std::optional<engine::Vec2> Driver::PixelOf(const std::string& path, std::string
       const engine::Vec2 pixel = camera->WorldToScreen(object->WorldMatrix().Apply(local));
       const float distance = static_cast<float>(i * i + j * j);
       if (!on_screen(pixel) || (best && distance >= best_distance)) continue;
-      if (engine::HitTest(game_.runtime(), camera->ScreenToWorld(pixel), camera->layer_mask()) != object) continue;
+      if (taker(pixel) != object) continue;
       best = pixel;
       best_distance = distance;
     }
