@@ -145,6 +145,7 @@ class Player {
   bool RestInTent(std::string& why);
   /// Whether the work on `p` may be paid in hearts now; rests first when the tent stands.
   bool EnsureHearts(game::Props& p, std::string& why);
+  bool Play(const RouteStep& step, std::string& why);
   bool Goal(const RouteStep& step, const game::Props* p) const;
   /// Why play is not ready, in words.
   std::string Busy();
@@ -253,6 +254,13 @@ bool Player::TapAndWork(const std::string& object, const std::function<bool()>& 
 }
 
 bool Player::Do(const RouteStep& step, std::string& why) {
+  if (Play(step, why)) return true;
+  if (const game::Props* p = PropsOf(step.object))
+    why += "; " + NameOf(*p) + " is " + std::string(engine::NameOf(p->GetState()));
+  return false;
+}
+
+bool Player::Play(const RouteStep& step, std::string& why) {
   const double limit = step.limit > 0 ? step.limit : UsualLimit(step.deed);
   const double start = played_;
   if (step.deed == Deed::Rest) {
