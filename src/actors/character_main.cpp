@@ -15,6 +15,7 @@
 #include "savedata/dangeon_data.h"
 #include "savedata/property.h"
 #include "ui/ui_failures.h"
+#include "ui/ui_menu.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/map.h"
@@ -193,8 +194,12 @@ void CharacterMain::CancelMove() {
 void CharacterMain::CancelAction() {
   manufact_work = {};
   levelrelease_item = ItemType::None;
+  UIMenu::EnabledAll();
   Map::SetEnabled(true);
-  if (Manager* mgr = TheManager()) mgr->SetModeAll();
+  if (Manager* mgr = TheManager()) {
+    mgr->SetModeAll();
+    mgr->SetChEnabled(true);
+  }
   CancelProps();
   ChangeState(State::Idle);
   Occupy();

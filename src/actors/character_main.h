@@ -7,6 +7,7 @@
 #include "engine/routine.h"
 #include "savedata/item.h"
 #include "savedata/item_type.h"
+#include "story/ui_serif_text_type.h"
 #include "ui/ui_failures_reason.h"
 #include "ui/ui_manufact_work.h"
 
@@ -93,6 +94,17 @@ class CharacterMain : public Character {
   void LevelReleaseOK(ItemType item);
   void MoveEnd();
 
+  // ---- Stations: stores, words and hints -------------------------------------------------------------------------
+  void DoTalk();
+  void DoHeartStore();
+  void DoItemBoxStore();
+  void DoCashStore();
+  void DoHint();
+  /// The offer of a hint for a video, before and after the puzzle it is about; without a loaded video the
+  /// character only says so.
+  void SetHintBefore(std::function<void()> answer_action);
+  void SetHintAfter(std::function<void()> answer_action);
+
   // ---- Rewards --------------------------------------------------------------------------------------------------
   void GetItemAction(ItemType item, int coin, int level);
   void GetItemAction(const std::vector<Data::Item>& items);
@@ -113,6 +125,11 @@ class CharacterMain : public Character {
   int penalties_coin = 0;
 
  private:
+  /// Behind a station's screen: the menu bar off, touch for screens only, every character still.
+  void SetScreenOff();
+  /// A station's OK: the menu bar and the characters back, before the follow-up action.
+  void GivePlayBackFromScreen();
+  void OfferHint(UISerifTextType text, std::function<void()> answer_action);
   /// The follow-up of a station's screen: the cursor goes and the hero performs the object's next action.
   void ContinueAfterScreen(ItemType item);
   /// Menus, ground taps, touch and characters back on after an action.

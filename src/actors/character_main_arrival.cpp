@@ -88,11 +88,13 @@ void CharacterMain::DoAction(State action, ItemType /*item*/) {
       // The tent's rest itself comes with the hero's hearts and death.
       Map::SetEnabled(true);
       return;
-    case State::Talk:
+    case State::Talk: DoTalk(); return;
+    case State::Heart: DoHeartStore(); return;
+    case State::Cash: DoCashStore(); return;
+    case State::ItemBox: DoItemBoxStore(); return;
+    case State::Hint: DoHint(); return;
     case State::Manufact:
     case State::Smithery:
-    case State::Heart:
-    case State::Cash:
     case State::Transfer:
     case State::LevelRelease:
     case State::Polishing:
@@ -105,11 +107,9 @@ void CharacterMain::DoAction(State action, ItemType /*item*/) {
     case State::MinecarFront:
     case State::SubmarineEscape:
     case State::AlchemyMachine:
-    case State::ItemBox:
     case State::RingStock:
     case State::PreDeath:
     case State::Battle:
-    case State::Hint:
     case State::Elevator:
       // Screens, moves and the pre-death offer: each answers through its own screen or move.
       return;

@@ -33,6 +33,7 @@
 #include "core/sorted_manager.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
+#include "labo/level_up.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
 #include "platform/web_mediator.h"
@@ -47,15 +48,20 @@
 #include "ui/ui_coin.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_heart_store.h"
 #include "ui/ui_item.h"
+#include "ui/ui_item_max_store.h"
+#include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
+#include "ui/ui_reward.h"
 #include "ui/ui_setting.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
 #include "world/props.h"
 #include "world/props_art.h"
+#include "world/props_ch.h"
 #include "world/props_door.h"
 #include "world/props_enemy.h"
 #include "world/props_item.h"
@@ -138,8 +144,13 @@ void RegisterGameComponents() {
   UI::Register(r);
   UIHeart::Register(r);
   UICash::Register(r);
+  UIHeartStore::Register(r);
+  UIItemMaxStore::Register(r);
+  UIReward::Register(r);
   UICoin::Register(r);
   UIItem::Register(r);
+  UIManufact::Register(r);
+  LevelUp::Register(r);
   UIFailures::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);
@@ -160,6 +171,7 @@ void RegisterGameComponents() {
   PropsManager::Register(r);
   // The kinds of world object; the reward fields name an item and a count.
   PropsArt::Register(r);
+  PropsCh::Register(r);
   PropsDoor::Register(r);
   PropsEnemy::Register(r);
   PropsItem::Register(r);

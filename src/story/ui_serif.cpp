@@ -29,6 +29,7 @@
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
 #include "ui/ui.h"
+#include "ui/ui_reward.h"
 
 namespace game {
 
@@ -269,7 +270,10 @@ void UISerif::OnPlay() {
   StopCloseTimer();
   if (TouchEvent* play = touch_play.get()) play->SetEnabled(false);
   Sound::PlaySe(SeType::Click_1);
+  const TextType shown = text_type;
   Dispose();
+  // The transfer character's offer comes with the transfer dialog, which closes first.
+  if (shown == TextType::PrincessDrinkMovie) UIReward::Show(UIReward::Type::TimeSavingDrink, 0, nullptr, nullptr);
 }
 
 // ---- Closing -------------------------------------------------------------------------------------------------------
