@@ -76,6 +76,10 @@ class Player {
   bool Do(const RouteStep& step, std::string& why);
   /// Taps where the hand points until the sword is held; false with `why` when no hand leads on.
   bool FollowHand(std::string& why);
+  /// Waits a little for the screen to come to rest, as the player would before looking back at it.
+  void Settle() {
+    WaitFor([this] { return Ready(); }, 10);
+  }
   /// Game seconds played so far.
   double played() const { return played_; }
 
@@ -441,6 +445,7 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
       std::fflush(stdout);
     }
   }
+  player.Settle();
   std::printf("route %s: done after %.0f s of play\n  last screen: %s\n  state: %s\n", name.c_str(), player.played(),
               shot("end").c_str(), driver.StateJson().c_str());
   return true;
