@@ -96,6 +96,8 @@ class CharacterMain : public Character {
 
   // ---- Stations: stores, words and hints -------------------------------------------------------------------------
   void DoTalk();
+  void DoManufact();
+  void DoSmithery(ItemType item);
   void DoHeartStore();
   void DoItemBoxStore();
   void DoCashStore();

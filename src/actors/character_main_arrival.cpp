@@ -77,7 +77,7 @@ void CharacterMain::Arrived() {
   }
 }
 
-void CharacterMain::DoAction(State action, ItemType /*item*/) {
+void CharacterMain::DoAction(State action, ItemType item) {
   if (action == State::None) return;
   if (!SetState(action)) return;
   Play();
@@ -93,8 +93,8 @@ void CharacterMain::DoAction(State action, ItemType /*item*/) {
     case State::Cash: DoCashStore(); return;
     case State::ItemBox: DoItemBoxStore(); return;
     case State::Hint: DoHint(); return;
-    case State::Manufact:
-    case State::Smithery:
+    case State::Manufact: DoManufact(); return;
+    case State::Smithery: DoSmithery(item); return;
     case State::Transfer:
     case State::LevelRelease:
     case State::Polishing:

@@ -19,6 +19,7 @@
 #include "ui/ui_cash.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_item_max_store.h"
+#include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_reward.h"
 #include "world/props.h"
@@ -124,6 +125,50 @@ void CharacterMain::DoItemBoxStore() {
         if (CharacterMain* hero = self.get()) {
           hero->GivePlayBackFromScreen();
           hero->ShopOK(ItemType::ItemBox);
+        }
+      },
+      [self] {
+        if (CharacterMain* hero = self.get()) hero->CancelAction();
+      });
+}
+
+// ---- Crafting ----------------------------------------------------------------------------------------------------
+
+void CharacterMain::DoManufact() {
+  Props* target = target_props.get();
+  const PropsGenerateItem* offered = target ? target->GetGenerateItem() : nullptr;
+  if (!offered) {
+    // A station with nothing to craft has no screen to open.
+    CancelAction();
+    return;
+  }
+  SetScreenOff();
+  const State follow_up = target->GetPostArrivedAction();
+  manufact_work = {UIManufactType::Generate, offered->item};
+  engine::Handle<CharacterMain> self(this);
+  UIManufact::Show(
+      offered->item, offered->attr,
+      [self, follow_up](ItemType chosen) {
+        if (CharacterMain* hero = self.get()) {
+          hero->GivePlayBackFromScreen();
+          // The target stays: the work's end shows what was made and finishes the station.
+          hero->DoAction(follow_up, chosen);
+        }
+      },
+      [self] {
+        if (CharacterMain* hero = self.get()) hero->CancelAction();
+      });
+}
+
+void CharacterMain::DoSmithery(ItemType item) {
+  SetScreenOff();
+  engine::Handle<CharacterMain> self(this);
+  UIManufact::Show(
+      [self, item](ItemType chosen) {
+        if (CharacterMain* hero = self.get()) {
+          hero->manufact_work = {UIManufactType::Smithery, chosen};
+          hero->GivePlayBackFromScreen();
+          hero->DoAction(State::Hammer, item);
         }
       },
       [self] {

@@ -12,6 +12,7 @@
 #include "savedata/property.h"
 #include "savedata/props_data.h"
 #include "story/events_trigger.h"
+#include "ui/ui_reward.h"
 #include "world/props.h"
 #include "world/props_manager.h"
 
@@ -86,8 +87,8 @@ Help::Action Help::ActionOf(Type type) {
 }
 
 const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
-  // The reward button's, the vase list's and the submarine's hints are checked by their screens' owners once
-  // those are in the game; until then their slots pass.
+  // The vase list's and the submarine's hints are checked by their screens' owners once those are in the game;
+  // until then their slots pass.
   static const std::array<Func, engine::kCount<HelpType>> table = {
       &Help::GetShovel,
       &Help::FirstTree_0,
@@ -107,7 +108,7 @@ const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
       &Help::RouteMine,
       &Help::Anvil_First,
       &Help::Anvil_Second,
-      Func{},
+      &Help::RewardBox,
       &Help::Never,
       Func{},
       &Help::Transfer_0,
@@ -295,6 +296,13 @@ bool Help::Anvil_First(Type type) { return PrepareThenDone(PT::Anvil_0, PC::Spot
 bool Help::Anvil_Second(Type type) { return HandWhileExist(PT::Anvil_0, PC::Spot, 0, type); }
 
 bool Help::Never(Type /*type*/) { return false; }
+
+bool Help::RewardBox(Type type) {
+  const Data* data = Saved();
+  UIReward* reward = UIReward::Instance();
+  if (data && reward && UIReward::IsActive() && data->property->reward_tap == 0) reward->SetHelpCursor(type);
+  return false;
+}
 
 bool Help::LaboElevator(Type type) {
   const Data* data = Saved();

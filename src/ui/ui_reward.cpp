@@ -9,6 +9,7 @@
 #include "actors/enemy_manager.h"
 #include "actors/touch_event.h"
 #include "content/custom_text.h"
+#include "content/layer.h"
 #include "content/se_type.h"
 #include "content/sound.h"
 #include "content/sprite_asset.h"
@@ -320,6 +321,11 @@ bool UIReward::IsActive() {
 void UIReward::SetHelpCursor(HelpType help) {
   if (help_cursor || !b_reward) return;
   help_cursor = HelpCursor::Set(help, help_cursor_offset, &b_reward->object());
+  // The hand points at a screen button, so the screen camera draws it, over the button.
+  if (engine::Object* hand = help_cursor.root.get()) {
+    Utils::SetLayer(hand, Layer::UI);
+    Utils::SetSortingLayer(hand, Layer::SL_UI);
+  }
 }
 
 void UIReward::OnReward() {

@@ -11,6 +11,7 @@
 #include "savedata/item_data.h"
 #include "story/ui_serif.h"
 #include "ui/ui_item_max_store.h"
+#include "ui/ui_manufact.h"
 #include "ui/ui_reward.h"
 #include "world/props.h"
 #include "world/props_ch.h"
@@ -36,17 +37,18 @@ class CharacterStationTest : public testing::CharacterTest {
   }
 
   /// A story character of `type` beside the hero, his target, and the action it asks for.
-  void Meet(PropsType type, int id, State action) {
+  void Meet(PropsType type, int id, State action, PropsCategory category = PropsCategory::Ch,
+            PropsState state = PropsState::Exist) {
     engine::Object* o = engine::Object::Create("mob_" + std::to_string(id), &manager_->object());
     o->set_local_position({Node(kAt)->pos + engine::Vec2{8, 0}, 0});
     auto* p = o->AddComponent<PropsCh>();
     p->type = type;
-    p->category = PropsCategory::Ch;
+    p->category = category;
     p->id = id;
     p->area = Area::Island;
     p->region = Region::Field;
     p->SetStateRef();
-    p->state->state = PropsState::Exist;
+    p->state->state = state;
     hero_->target_props = p;
     hero_->DoAction(action, ItemType::None);
     game_.Run(0.2f);
@@ -125,6 +127,27 @@ TEST_F(CharacterStationTest, WithoutAVideoTheHintCharacterOnlySaysWhatHeCouldTel
   Meet(PropsType::Dangeon_Hint_Mob, 2, State::Hint);
   EXPECT_EQ(Said(), Text::MobHintBefore);
   EXPECT_TRUE(BackInPlay());
+}
+
+TEST_F(CharacterStationTest, AFenceBeingBuiltOpensItsCraftingScreenAndOKStartsTheWorkOnIt) {
+  for (const bool ok : {false, true}) {
+    Meet(PropsType::FenceWood_0, 0, State::Manufact, PropsCategory::Art, PropsState::Prepare);
+    UIManufact* screen = UIManufact::Instance();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->work.item, ItemType::FenceWood);
+    EXPECT_EQ(hero_->manufact_work.type, UIManufactType::Generate);
+    EXPECT_EQ(hero_->manufact_work.item, ItemType::FenceWood);
+    if (!ok) {
+      screen->cancel_callback();
+      EXPECT_TRUE(BackInPlay());
+      EXPECT_EQ(hero_->manufact_work.item, ItemType::None) << "a cancel leaves no reward behind";
+      game_.Run(0.3f);
+      continue;
+    }
+    screen->ok_callback(ItemType::FenceWood);
+    EXPECT_EQ(hero_->state, State::Doing);
+    EXPECT_TRUE(hero_->target_props) << "the work's end finishes the fence";
+  }
 }
 
 }  // namespace
