@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/text_data.h"
 #include "core/data_holder.h"
 #include "core/utils.h"
 #include "engine/content.h"
@@ -55,6 +56,16 @@ void TrimTrailingBreaks(std::string& text) {
 
 }  // namespace
 
+namespace {
+
+std::vector<std::string> TemplateTextChoices() {
+  std::vector<std::string> names;
+  for (std::string_view name : engine::EnumNames<TemplateTextType>()) names.emplace_back(name);
+  return names;
+}
+
+}  // namespace
+
 void CustomText::Register(engine::Registry& registry) {
   using engine::FieldKind;
   registry.Add<CustomText>("CustomText", {
@@ -64,6 +75,7 @@ void CustomText::Register(engine::Registry& registry) {
                                              {"sortingLayer", FieldKind::Text},
                                              {"valid_area", FieldKind::Bool},
                                              {"valid_width", FieldKind::Float},
+                                             {"template_text", FieldKind::Choice, false, TemplateTextChoices()},
                                          });
 }
 
@@ -84,6 +96,7 @@ void CustomText::Configure(const engine::Fields& fields) {
   sortingLayer = fields.GetText("sortingLayer", sortingLayer);
   valid_area = fields.GetBool("valid_area", valid_area);
   valid_width = fields.GetFloat("valid_width", valid_width);
+  if (fields.Has("template_text")) template_text = engine::ParseEnum<TemplateTextType>(fields.GetText("template_text"));
 }
 
 void CustomText::Awake() {
@@ -97,6 +110,7 @@ void CustomText::Awake() {
         fonts->Measure(kLineSample, mesh->face(), static_cast<int>(entry.pixel_size), 1).line_height;
     if (const auto size = TableCharacterSize(entry.font, line_height)) mesh->set_character_size(*size);
   }
+  if (template_text) SetText(TextData::GetTemplateText(*template_text), -1);
 }
 
 void CustomText::Init() {

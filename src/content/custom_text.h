@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/template_text_type.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -86,6 +87,8 @@ class CustomText : public engine::Component {
   bool valid_area = false;
   float valid_width = -1;
   float default_size = 0;
+  /// A text the template carries, set in the current language when the object wakes.
+  std::optional<TemplateTextType> template_text;
 
  private:
   bool TooWide(const std::string& candidate, float width);

@@ -93,7 +93,7 @@ struct TextData::Tables {
   Text DrinkAdsText, DrinkAdsCountText, BattleTitleText, BattleRecoText;
   std::array<std::vector<std::string>, kLangs> BattleRankText;
   Text BattleRankWord;
-  std::array<std::vector<std::string>, kLangs> UIItemLabelText, UseItemLabelText;
+  std::array<std::vector<std::string>, kLangs> UIItemLabelText, UseItemLabelText, TemplateText;
   Text NeedCoinText, NeedItemText;
 
   explicit Tables(const TextSource& s) {
@@ -139,6 +139,7 @@ struct TextData::Tables {
     BattleRankText = ByLang(s.BattleRankText);
     BattleRankWord = ToText(*s.BattleRankWord);
     UIItemLabelText = ByLang(s.UIItemLabelText);
+    TemplateText = ByLang(s.TemplateText);
     UseItemLabelText = ByLang(s.UseItemLabelText);
     NeedCoinText = ToText(*s.NeedCoinText);
     NeedItemText = ToText(*s.NeedItemText);
@@ -239,5 +240,8 @@ const std::string& TextData::GetUseItemLabelText(int index) {
 }
 const std::string& TextData::GetNeedCoinText() { return Tables::Now(tables().NeedCoinText); }
 const std::string& TextData::GetNeedItemText() { return Tables::Now(tables().NeedItemText); }
+const std::string& TextData::GetTemplateText(TemplateTextType type) {
+  return Tables::Now(tables().TemplateText, engine::Index(type));
+}
 
 }  // namespace game

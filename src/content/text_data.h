@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/template_text_type.h"
 #include "labo/labo_floor.h"
 #include "labo/ui_alchemy_type.h"
 #include "savedata/data.h"
@@ -72,6 +73,8 @@ class TextData {
   static const std::string& GetUIItemLabelText(int index);
   /// The level-up panel's uses, 0 to 2.
   static const std::string& GetUseItemLabelText(int index);
+  /// A text that a template carries itself, in the current language.
+  static const std::string& GetTemplateText(TemplateTextType type);
   static const std::string& GetNeedCoinText();
   static const std::string& GetNeedItemText();
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "content/template_text_type.h"
 #include "engine/enum.h"
 #include "labo/labo_floor.h"
 #include "labo/ui_alchemy_type.h"
@@ -76,6 +77,7 @@ struct TextSource {
   Grid<kItemUses> UseItemLabelText;
   const Row* NeedCoinText;
   const Row* NeedItemText;
+  Grid<engine::kCount<TemplateTextType>> TemplateText;
 };
 
 /// Defined by the compiled texts.

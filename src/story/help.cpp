@@ -305,9 +305,11 @@ bool Help::RewardBox(Type type) {
 }
 
 bool Help::LaboElevator(Type type) {
+  // The elevator lives in the laboratory's window, which is only set up once the hero is down there.
   const Data* data = Saved();
+  if (!data || data->labo->floor != 5) return false;
   Props* elevator = Find(PT::UndergroundElevator, PC::Spot, 0, Region::Popup);
-  if (!data || !elevator || data->labo->floor != 5 || elevator->GetState() != S::Prepare) return false;
+  if (!elevator || elevator->GetState() != S::Prepare) return false;
   return Hand(elevator, type);
 }
 

@@ -85,6 +85,7 @@ std::vector<Entry> AllTexts() {
   AddNumbered(out, "UseItemLabelText", 3, TextData::GetUseItemLabelText);
   plain("NeedCoinText", TextData::GetNeedCoinText);
   plain("NeedItemText", TextData::GetNeedItemText);
+  AddKeyed(out, "TemplateText", TextData::GetTemplateText);
   return out;
 }
 

@@ -378,10 +378,12 @@ std::string Driver::StateJson() {
 
 bool Driver::Shot(const std::string& file, std::string& error) {
   game_.Draw();
+  std::filesystem::path path = file;
+  if (!shot_folder_.empty() && path.is_relative()) path = std::filesystem::path(shot_folder_) / path;
   std::error_code ec;
-  auto parent = std::filesystem::path(file).parent_path();
+  auto parent = path.parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  return game_.canvas().SavePng(file, error);
+  return game_.canvas().SavePng(path.string(), error);
 }
 
 }  // namespace playtest

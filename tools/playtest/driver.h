@@ -69,7 +69,9 @@ class Driver {
   engine::Object* Find(const std::string& path);
   /// One JSON line with what the game shows of its state.
   std::string StateJson();
+  /// Draws the screen into a PNG; a relative `file` goes under the shot folder when one is set.
   bool Shot(const std::string& file, std::string& error);
+  void SetShotFolder(std::string folder) { shot_folder_ = std::move(folder); }
 
   shell::GameProcess& game() { return game_; }
   const Settings& settings() const { return settings_; }
@@ -79,6 +81,7 @@ class Driver {
   engine::Camera* CameraFor(const engine::Object& object);
 
   Settings settings_;
+  std::string shot_folder_;
   engine::ManualClock clock_;
   shell::GameProcess game_;
   std::string temp_save_;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/content.h"
+#include "engine/enum.h"
 #include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
 #include "engine/text/script_sample.h"
+#include "savedata/lang.h"
+#include "script.h"
 
 namespace playtest {
 
@@ -167,11 +171,49 @@ bool ClipSheets(const engine::Assets& assets, const std::string& folder, engine:
   return sheet.Flush();
 }
 
+// Plays each screen script on a fresh save; the shots land in folder/screens as <language>_<shot>.
+bool ScreenShots(const Settings& settings, const std::string& scripts, const std::string& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(scripts, ec))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  if (ec) {
+    std::fprintf(stderr, "gallery: cannot read %s: %s\n", scripts.c_str(), ec.message().c_str());
+    return false;
+  }
+  std::sort(files.begin(), files.end());
+  // The language is stored as the player would pick it: detection never picks some (Hindi), and the screens
+  // must be seen in every language.
+  std::string language = settings.lang.empty() ? "default" : settings.lang;
+  std::optional<game::Lang> lang;
+  for (game::Lang l : engine::EnumValues<game::Lang>()) {
+    std::string name(engine::NameOf(l));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == language) lang = l;
+  }
+  if (!settings.lang.empty() && !lang) {
+    std::fprintf(stderr, "gallery: the game has no language %s\n", language.c_str());
+    return false;
+  }
+  for (const auto& file : files) {
+    Settings fresh = settings;
+    fresh.save_folder.clear();
+    fresh.lang.clear();
+    Driver driver(fresh);
+    if (lang) driver.Store("LANG", std::to_string(engine::ToInt(*lang)));
+    driver.SetShotFolder(folder + "/screens/" + language + "_" + file.stem().string());
+    std::ifstream in(file);
+    if (!RunScript(driver, in, file.string())) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-bool RunGallery(Driver& driver, const std::string& folder) {
+bool RunGallery(Driver& driver, const std::string& folder, const GalleryOptions& options) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  if (options.screens_only) return ScreenShots(driver.settings(), options.screens, folder);
   std::string error;
   if (!driver.EnsureBooted(error)) {
     std::fprintf(stderr, "gallery: %s\n", error.c_str());
@@ -194,7 +236,8 @@ bool RunGallery(Driver& driver, const std::string& folder) {
     return false;
   }
   engine::Fonts fonts;
-  return SpriteSheets(runtime.assets(), folder, fonts) && ClipSheets(runtime.assets(), folder, fonts);
+  if (!SpriteSheets(runtime.assets(), folder, fonts) || !ClipSheets(runtime.assets(), folder, fonts)) return false;
+  return options.screens.empty() || ScreenShots(driver.settings(), options.screens, folder);
 }
 
 }  // namespace playtest

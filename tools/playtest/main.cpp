@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
   std::string gallery_folder;
   gallery->add_option("folder", gallery_folder)->required();
   gallery->add_option("--lang", settings.lang, "Language code, e.g. ja");
+  playtest::GalleryOptions gallery_options;
+  gallery->add_option("--screens", gallery_options.screens, "Folder of scripts that open and shoot screens");
+  gallery->add_flag("--screens-only", gallery_options.screens_only, "Only the screens, not the scenes and sheets");
 
   auto* route = app.add_subcommand("route", "Plays a chapter from a fresh save by pointer alone");
   playtest::RouteOptions route_options;
@@ -73,7 +76,7 @@ int main(int argc, char** argv) {
     }
     ok = playtest::RunRoute(driver, route_options);
   } else if (*gallery) {
-    ok = playtest::RunGallery(driver, gallery_folder);
+    ok = playtest::RunGallery(driver, gallery_folder, gallery_options);
   }
   if (engine::LoggedErrorCount() > 0) ok = false;
   return ok ? 0 : 1;

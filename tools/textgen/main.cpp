@@ -112,6 +112,7 @@ std::vector<FieldSpec> Schema() {
       grid("UseItemLabelText", Numbered(TextSource::kItemUses)),
       text("NeedCoinText"),
       text("NeedItemText"),
+      grid("TemplateText", KeysOf<game::TemplateTextType>()),
   };
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/enum.h"
+
+namespace game {
+
+// Texts that a screen's template carries itself (a panel's title), translated like every other text. A
+// `CustomText` names one with its field `template_text`.
+ENGINE_ENUM(TemplateTextType, Settings)
+
+}  // namespace game
