@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   route->add_option("chapter", route_options.chapter, "Chapter: tent, sword, or hand");
   route->add_flag("--follow-hand", route_options.follow_hand, "Tap only where the pointing hand points");
   route->add_option("--out", route_options.out_folder, "Folder for the screenshots")->capture_default_str();
+  route->add_flag("--screens", route_options.screen_shots, "Also save each screen the route answers");
   route->add_option("--routes", route_options.routes_folder, "Folder of the chapter files")->capture_default_str();
 
   CLI11_PARSE(app, argc, argv);

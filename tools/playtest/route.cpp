@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "actors/character_main.h"
 #include "core/data_holder.h"
@@ -134,14 +135,31 @@ class Player {
     }
     return done();
   }
-  /// Taps the OK of an open screen; true when there was one to tap.
+  /// Taps the OK of an open screen; when its OK cannot be tapped (the player cannot pay), backs out through its
+  /// cancel. True when there was a button to tap.
   bool AnswerScreen() {
     if (auto ok = ScreenButton("b_ok")) {
+      ScreenShot();
       driver_.Tap(*ok);
       Wait(kSettle);
       return true;
     }
+    if (auto cancel = ScreenButton("b_cancel")) {
+      ScreenShot();
+      declined_ = Busy();
+      driver_.Tap(*cancel);
+      Wait(kSettle);
+      return true;
+    }
     return false;
+  }
+  /// A shot of each screen the route answers, when asked for.
+  void ScreenShot() {
+    if (!options_.screen_shots) return;
+    const std::string file =
+        (std::filesystem::path(options_.out_folder) / ("route_screen_" + std::to_string(++screens_) + ".png")).string();
+    std::string error;
+    if (!driver_.Shot(file, error)) std::fprintf(stderr, "route: %s\n", error.c_str());
   }
   /// Taps the object's touch box once play is ready and waits until the castaway is done with it.
   bool TapAndWork(const std::string& object, const std::function<bool()>& goal, std::string& why);
@@ -159,6 +177,8 @@ class Player {
   const RouteOptions& options_;
   double played_ = 0;
   bool rested_ = false;
+  int screens_ = 0;
+  std::string declined_;  // the last screen closed through its cancel, and why
 };
 
 bool Player::Goal(const RouteStep& step, const game::Props* p) const {
@@ -185,8 +205,8 @@ std::string Player::Busy() {
   if (!m->running) return "the game is paused";
   std::string out = "the castaway is in " + std::string(engine::NameOf(hero->state));
   if (const game::Props* target = hero->target_props.get()) out += " at " + NameOf(*target);
-  if (ScreenButton("b_ok") || ScreenButton("b_cancel"))
-    out += ", a screen is open and its OK cannot be tapped";
+  if (ScreenButton("b_cancel"))
+    out += ScreenButton("b_ok") ? ", a screen is open" : ", a screen is open and its OK cannot be tapped";
   else
     out += ", no screen is open";
   if (!game::UIHeart::IsValid()) out += ", the hearts are still changing";
@@ -277,6 +297,7 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     return false;
   }
   int tries = 0;
+  std::set<std::string> no_use;  // sources on which a tap changed nothing: out of reach for now
   while (!Goal(step, target)) {
     if (played_ - start > limit) {
       why = "the goal did not hold within " + std::to_string(static_cast<int>(limit)) + " s";
@@ -289,11 +310,15 @@ bool Player::Play(const RouteStep& step, std::string& why) {
       p = nullptr;
       for (const std::string& source : step.sources) {
         auto* reuse = dynamic_cast<game::PropsReuse*>(PropsOf(source));
-        if (reuse && reuse->GetState() == PropsState::Exist && reuse->IsPassedTime()) {
+        if (reuse && !no_use.contains(source) && reuse->GetState() == PropsState::Exist && reuse->IsPassedTime()) {
           p = reuse;
           object = source;
           break;
         }
+      }
+      if (no_use.size() == step.sources.size()) {
+        why = "none of the sources gave anything when tapped";
+        return false;
       }
       if (!p) {
         Wait(1);
@@ -308,9 +333,11 @@ bool Player::Play(const RouteStep& step, std::string& why) {
       return false;
     const bool changed =
         p->GetState() != state_before || (step.item != game::ItemType::None && Held(step.item) != held_before);
+    if (!changed && step.deed == Deed::Gather) no_use.insert(object);
     tries = changed ? 0 : tries + 1;
     if (tries >= kTries) {
       why = "tapped " + object + " " + std::to_string(kTries) + " times and nothing came of it";
+      if (!declined_.empty()) why += "; the last screen was closed by its cancel: " + declined_;
       return false;
     }
   }

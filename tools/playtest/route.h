@@ -8,9 +8,10 @@ namespace playtest {
 
 /// How a route is played.
 struct RouteOptions {
-  std::string chapter;       // a chapter name; "hand" follows the pointing hand
-  bool follow_hand = false;  // tap only where the pointing hand points, and the OK of each screen
-  std::string out_folder;    // where the screenshots go
+  std::string chapter;        // a chapter name; "hand" follows the pointing hand
+  bool follow_hand = false;   // tap only where the pointing hand points, and the OK of each screen
+  std::string out_folder;     // where the screenshots go
+  bool screen_shots = false;  // also a shot of each screen as the route answers it
   std::string routes_folder = "tests/playtest/routes";  // the chapter files
 };
 
