@@ -36,6 +36,7 @@ using game::PropsState;
 constexpr double kLook = 0.1;         // game seconds between two looks at the screen
 constexpr double kSettle = 0.5;       // the player waits that long after play comes back before the next tap
 constexpr double kHandPatience = 80;  // more than two rounds of the hints' checks
+constexpr double kRest = 2;           // game seconds the screen takes to come to rest after the last step
 constexpr int kTries = 6;             // taps on one object that change nothing before the route gives up
 
 std::string Words(game::ItemType item) { return std::string(engine::NameOf(item)); }
@@ -80,6 +81,7 @@ class Player {
   /// Waits a little for the screen to come to rest, as the player would before looking back at it.
   void Settle() {
     WaitFor([this] { return Ready(); }, 10);
+    Wait(kRest);  // the last popup and the hearts that still fly to the gauge
   }
   /// Game seconds played so far.
   double played() const { return played_; }
