@@ -116,6 +116,7 @@ TEST_F(RouteTest, AStuckStepFailsWithItsReasonAndAScreenshot) {
   EXPECT_FALSE(done);
   // Without the shovel the bush cannot be dug: the castaway only sweats.
   EXPECT_NE(said.find("stuck at step 1 of 2 (clear props_obstacle/tree_1_0)"), std::string::npos) << said;
+  EXPECT_NE(said.find("tapped props_obstacle/tree_1_0 6 times and nothing came of it"), std::string::npos) << said;
   EXPECT_NE(said.find("\"items\":{}"), std::string::npos) << said;
   EXPECT_TRUE(std::filesystem::exists(folder_ / "route_dig_stuck.png"));
 }

@@ -36,6 +36,7 @@ using game::PropsState;
 constexpr double kLook = 0.1;         // game seconds between two looks at the screen
 constexpr double kSettle = 0.5;       // the player waits that long after play comes back before the next tap
 constexpr double kHandPatience = 80;  // more than two rounds of the hints' checks
+constexpr double kRest = 2;           // game seconds the screen takes to come to rest after the last step
 constexpr int kTries = 6;             // taps on one object that change nothing before the route gives up
 
 std::string Words(game::ItemType item) { return std::string(engine::NameOf(item)); }
@@ -80,6 +81,7 @@ class Player {
   /// Waits a little for the screen to come to rest, as the player would before looking back at it.
   void Settle() {
     WaitFor([this] { return Ready(); }, 10);
+    Wait(kRest);  // the last popup and the hearts that still fly to the gauge
   }
   /// Game seconds played so far.
   double played() const { return played_; }
@@ -161,8 +163,8 @@ class Player {
     std::string error;
     if (!driver_.Shot(file, error)) std::fprintf(stderr, "route: %s\n", error.c_str());
   }
-  /// Taps the object's touch box once play is ready and waits until the castaway is done with it.
-  bool TapAndWork(const std::string& object, const std::function<bool()>& goal, std::string& why);
+  /// Taps what is at `path` once play is ready and waits until the castaway is done with it.
+  bool TapAndWork(const std::string& path, const std::function<bool()>& goal, std::string& why);
   /// Rests in the tent until the hearts are full.
   bool RestInTent(std::string& why);
   /// Whether the work on `p` may be paid in hearts now; rests first when the tent stands.
@@ -252,8 +254,7 @@ bool Player::RestInTent(std::string& why) {
   return true;
 }
 
-bool Player::TapAndWork(const std::string& object, const std::function<bool()>& goal, std::string& why) {
-  const std::string path = "Manager/" + object + "/touch";
+bool Player::TapAndWork(const std::string& path, const std::function<bool()>& goal, std::string& why) {
   if (!WaitFor([&] { return goal() || Ready(); }, 30)) {
     why = "play did not come back to the player: " + Busy();
     return false;
@@ -328,9 +329,8 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     if (!EnsureHearts(*p, why)) return false;
     const int held_before = step.item != game::ItemType::None ? Held(step.item) : 0;
     const PropsState state_before = p->GetState();
-    if (!TapAndWork(
-            object, [&] { return Goal(step, target); }, why))
-      return false;
+    const auto goal = [&] { return Goal(step, target); };
+    if (!TapAndWork("Manager/" + object + "/touch", goal, why)) return false;
     const bool changed =
         p->GetState() != state_before || (step.item != game::ItemType::None && Held(step.item) != held_before);
     if (!changed && step.deed == Deed::Gather) no_use.insert(object);
@@ -381,23 +381,31 @@ std::string Player::HintsOpen() {
 bool Player::FollowHand(std::string& why) {
   double since_hand = 0;
   int tries = 0;
-  game::HelpType last = game::HelpType::None;
+  std::string last;
   while (Held(game::ItemType::Sword) < 1) {
     AnswerScreen();
-    // The hands on screen: each hangs over the object that holds it.
-    game::Props* owner = nullptr;
-    std::string object;
-    for (engine::Object* root : driver_.game().runtime().Roots()) {
+    // The first hand on screen, and what it points at: the screen button it hangs under, or the world object that
+    // holds it (world objects' hands hang under the manager, over the object).
+    std::string tap;
+    std::vector<engine::Object*> hands;
+    for (engine::Object* root : driver_.game().runtime().Roots())
       root->Walk([&](engine::Object& o) {
-        auto* p = o.GetComponent<game::Props>();
-        if (owner || !p || !p->help_cursor) return;
-        if (engine::Object* hand = p->help_cursor.root.get(); hand && hand->active_in_hierarchy()) {
-          owner = p;
-          object = o.Path();
-        }
+        if (o.name() == "help_cursor" && o.active_in_hierarchy()) hands.push_back(&o);
       });
+    for (engine::Object* hand : hands) {
+      if (!tap.empty()) break;
+      engine::Object* parent = hand->parent();
+      if (parent && parent->GetComponent<engine::BoxCollider>()) {
+        tap = parent->Path();
+        continue;
+      }
+      for (engine::Object* root : driver_.game().runtime().Roots())
+        root->Walk([&](engine::Object& o) {
+          auto* p = o.GetComponent<game::Props>();
+          if (tap.empty() && p && p->help_cursor.root.get() == hand) tap = o.Path() + "/touch";
+        });
     }
-    if (!owner || !Ready()) {
+    if (tap.empty() || !Ready()) {
       Wait(kLook);
       since_hand += kLook;
       if (since_hand > kHandPatience) {
@@ -409,17 +417,17 @@ bool Player::FollowHand(std::string& why) {
       continue;
     }
     since_hand = 0;
-    const game::HelpType hint = owner->help_cursor.type;
-    tries = hint == last ? tries + 1 : 0;
-    last = hint;
+    tries = tap == last ? tries + 1 : 0;
+    last = tap;
     if (tries >= kTries) {
-      why = "the hand of " + std::string(engine::NameOf(hint)) + " stays on " + object + " after " +
-            std::to_string(kTries) + " taps; hearts " + std::to_string(Saved()->property->heart.min) + HintsOpen();
+      why = "the hand stays on " + tap + " after " + std::to_string(kTries) + " taps; hearts " +
+            std::to_string(Saved()->property->heart.min) + HintsOpen();
       return false;
     }
-    const std::string under_manager = object.substr(object.find('/') + 1);
+    std::printf("%6.0f s  the hand points at %s\n", played_, tap.c_str());
+    std::fflush(stdout);
     if (!TapAndWork(
-            under_manager, [] { return false; }, why))
+            tap, [] { return false; }, why))
       return false;
   }
   return true;
