@@ -329,6 +329,8 @@ std::string Driver::StateJson() {
     return state.dump();
   }
   state["lang"] = std::string(engine::NameOf(data->setting->lang));
+  state["bgm"] = data->setting->bgm;
+  state["se"] = data->setting->se;
   state["area"] = std::string(engine::NameOf(data->property->area));
   state["region"] = std::string(engine::NameOf(data->property->region));
   state["coins"] = data->property->coin.Get();

@@ -85,6 +85,22 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
       std::cout << list.dump() << std::endl;
     } else if (command == "state" && args(0)) {
       std::cout << driver.StateJson() << std::endl;
+    } else if (command == "expect" && w.size() >= 3) {
+      // expect KEY VALUE: the state's entry, as JSON without quotes for texts, must read VALUE; a dotted KEY
+      // reaches into an object (items.Wood).
+      std::string wanted = line.substr(line.find(w[1], line.find(command) + command.size()) + w[1].size());
+      wanted.erase(0, wanted.find_first_not_of(' '));
+      wanted.erase(wanted.find_last_not_of(" \t\r") + 1);
+      nlohmann::json entry = nlohmann::json::parse(driver.StateJson());
+      for (size_t from = 0; entry.is_object();) {
+        size_t dot = w[1].find('.', from);
+        std::string part = w[1].substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        entry = entry.contains(part) ? entry[part] : nlohmann::json();
+        if (dot == std::string::npos) break;
+        from = dot + 1;
+      }
+      std::string shown = entry.is_string() ? entry.get<std::string>() : entry.dump();
+      if (shown != wanted) return fail("expected " + w[1] + " to be " + wanted + ", the game shows " + shown);
     } else {
       return fail("cannot read \"" + line + "\"");
     }
