@@ -24,8 +24,10 @@ void Labo::Init() {
   Register();
 }
 
-PropsState Labo::GetDefaultExist(PropsType type, PropsCategory, int) const {
+PropsState Labo::GetDefaultExist(PropsType type, PropsCategory, int id) const {
   switch (type) {
+    // The cellars' stairs are there from the start; the cottage's wait for its lid, the laboratory's for its boss.
+    case T::Stair: return id >= kFirstCellarStair && id <= kLastCellarStair ? PropsState::Exist : PropsState::NotExist;
     case T::Mob:
     case T::LaboLid:
     case T::Wall_0:

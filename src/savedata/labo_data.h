@@ -14,10 +14,13 @@ class Data::LaboData : public Data::PropsData {
   static constexpr int WallMax = 2;
   static constexpr int UnderElevatorMax = 4;
   static constexpr int kFloors = 22;
+  /// The stairs of the cellar floors, there to tap from the start.
+  static constexpr int kFirstCellarStair = 1;
+  static constexpr int kLastCellarStair = 5;
 
   using PropsData::Init;
   void Init() override;
-  /// Decided by type alone.
+  /// Decided by type, and for the stairs by id.
   PropsState GetDefaultExist(PropsType type, PropsCategory category, int id) const override;
 
   void SetFloor(int value);
