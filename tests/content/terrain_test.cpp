@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <set>
 
 namespace bake {
@@ -82,6 +84,43 @@ TEST(TerrainTest, RoundsNaturalCornersAndKeepsBuiltOnesSquare) {
   const size_t corner = static_cast<size_t>(12 * sand.width + 12);  // top left pixel of the block
   EXPECT_TRUE(sea.count(sand.pixels[corner]));
   EXPECT_FALSE(sea.count(deck.pixels[corner]));
+}
+
+// The letters of the rectangle [x0, x1) by [y0, y1) of a painted grid, by the test palette.
+std::multiset<char> LettersIn(const engine::Sprite& s, int x0, int y0, int x1, int y1) {
+  std::map<uint32_t, char> letter;
+  for (const auto& [c, rgba] : TestPalette()) letter[rgba] = c;
+  std::multiset<char> out;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) out.insert(letter.at(s.pixels[static_cast<size_t>(y) * s.width + x]));
+  return out;
+}
+
+TEST(TerrainTest, CrownsLeaveAOneCellTrailThroughTheForestOpen) {
+  // A trail one cell wide runs down the middle of a wood; its core shows earth and pebbles only, never leaves.
+  const std::vector<std::string> rows(7, "FFFpFFF");
+  const engine::Sprite s = Paint(Grid(rows, kLegend, 3));
+  const std::set<char> earth = {'t', 'T', 'n', 'B', 'l', 'S'};
+  for (char c : LettersIn(s, 3 * 6 + 2, 6, 3 * 6 + 4, 6 * 6)) EXPECT_TRUE(earth.count(c)) << "leaf letter " << c;
+}
+
+TEST(TerrainTest, AClearingOpensTheCanopyOntoTheForestFloorAroundItsCellOnly) {
+  // Crowns are lit with the lightest leaf tone; the floor of a clearing, under no crown, never is. Two cells away
+  // from it the wood is painted as if it were not there.
+  const std::vector<std::string> rows(9, "FFFFFFFFF");
+  const TerrainGrid wood = Grid(rows, kLegend, 5);
+  TerrainGrid cleared = wood;
+  cleared.clearings = {{4, 4}};
+  const engine::Sprite a = Paint(wood), b = Paint(cleared);
+  const std::multiset<char> around = LettersIn(b, 4 * 6 - 2, 4 * 6, 5 * 6 + 2, 5 * 6 + 2);
+  EXPECT_NE(around, LettersIn(a, 4 * 6 - 2, 4 * 6, 5 * 6 + 2, 5 * 6 + 2));
+  EXPECT_EQ(around.count('G'), 0u);
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (std::abs(x - 27) > 14 || std::abs(y - 27) > 14) {
+        ASSERT_EQ(a.pixels[static_cast<size_t>(y) * a.width + x], b.pixels[static_cast<size_t>(y) * b.width + x])
+            << "at " << x << ", " << y;
+      }
 }
 
 TEST(TerrainTest, RejectsWhatItCannotPaint) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kDefaultCell = 6;  // art pixels per walk cell, the grid every area is drawn on
 
-const std::set<std::string> kMapKeys = {"cell", "origin", "seed", "margin", "legend", "grid", "objects"};
+const std::set<std::string> kMapKeys = {"cell", "origin", "seed", "margin", "legend", "grid", "clearings", "objects"};
 
 // The grid with `margin` more cells on every side, each repeating the nearest edge cell, so that what lies beyond the
 // edge (the open sea around an island) is painted out to where the view may reach on a wide screen.
@@ -17,6 +17,10 @@ TerrainGrid Padded(const TerrainGrid& grid, int margin) {
   padded.columns = grid.columns + 2 * margin;
   padded.rows = grid.rows + 2 * margin;
   padded.cells.clear();
+  for (auto& [c, r] : padded.clearings) {
+    c += margin;
+    r += margin;
+  }
   for (int r = 0; r < padded.rows; ++r)
     for (int c = 0; c < padded.columns; ++c) {
       const int gr = std::clamp(r - margin, 0, grid.rows - 1);
@@ -38,7 +42,7 @@ void BakeMap(const SourceFile& file, const YAML::Node& key, const YAML::Node& bo
     if (!kMapKeys.count(entry.first.Scalar()))
       diag.Error(Where(file, entry.first), "map key '" + entry.first.Scalar() +
                                                "' is not one of cell, origin, seed, margin, "
-                                               "legend, grid, objects");
+                                               "legend, grid, clearings, objects");
   TerrainGrid grid;
   grid.name = name;
   grid.cell = kDefaultCell;
@@ -109,6 +113,17 @@ void BakeMap(const SourceFile& file, const YAML::Node& key, const YAML::Node& bo
     }
   }
   if (!good) return;
+
+  if (const YAML::Node list = body["clearings"]) {
+    if (!list.IsSequence()) return diag.Error(Where(file, list), "clearings is a list of [column, row]");
+    for (const auto& at : list) {
+      int c = 0, r = 0;
+      if (!at.IsSequence() || at.size() != 2 || !ParseInt(at[0].Scalar(), c) || !ParseInt(at[1].Scalar(), r) || c < 0 ||
+          r < 0 || c >= grid.columns || r >= grid.rows)
+        return diag.Error(Where(file, at), "a clearing is [column, row] of a cell on the grid, from the top left");
+      grid.clearings.emplace_back(c, r);
+    }
+  }
 
   engine::TileMapData map;
   map.name = name;

@@ -29,7 +29,7 @@ constexpr std::array<Kind, 12> kKinds = {{
     {"grass", true, Look::Grass, false, 2, {'F', 'g', 'G', 'h'}},
     {"forest", false, Look::Forest, false, 4, {'f', 'F', 'g', 'G'}},
     {"cliff", false, Look::Cliff, false, 5, {'s', 'S', 'l', 'K'}},
-    {"path", true, Look::Path, false, 1, {'B', 't', 'T', 'b'}},
+    {"path", true, Look::Path, false, 1, {'t', 'T', 'n', 'B'}},
     {"deck", true, Look::Deck, true, 2, {'B', 't', 'T', 'b'}},
     {"stone_floor", true, Look::Floor, true, 1, {'K', 's', 'S', 'v'}},
     {"lab_floor", true, Look::Floor, true, 1, {'s', 'S', 'l', 'c'}},
@@ -47,6 +47,8 @@ constexpr float kWobble = 2.2f;
 constexpr float kWobbleScale = 7.0f;
 // Texture clusters: blobs of about this size in pixels.
 constexpr float kClusterScale = 5.0f;
+// The open forest floor around the foot of something standing in the forest, in pixels across the ground.
+constexpr float kClearingRadius = 7.5f;
 
 uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
   uint32_t h = seed * 0x9E3779B1u ^ x * 0x85EBCA77u ^ y * 0xC2B2AE3Du;
@@ -90,7 +92,7 @@ constexpr Stamp kFlowerYellow{2, 2, "y.F."};
 constexpr Stamp kPebble{3, 2, "lS.SsT"};
 constexpr Stamp kShell{2, 2, "wP.t"};
 constexpr Stamp kBeachTuft{3, 2, "g.GFgF"};
-constexpr Stamp kPathPebble{2, 2, "TlBt"};
+constexpr Stamp kPathPebble{2, 2, "lStB"};
 constexpr Stamp kPathStone{3, 2, ".l.lSB"};
 constexpr Stamp kCavePebble{2, 2, "VsKk"};
 constexpr Stamp kCaveGlint{2, 2, "P.pV"};
@@ -114,6 +116,9 @@ class Painter {
     Canopy();
     land_dist_ = Distance([&](int k) { return k != kSea && kKinds[k].look != Look::Deck; });
     sea_dist_ = Distance([&](int k) { return k == kSea; });
+    const int path = FindKind("path");
+    path_dist_ = Distance([&](int k) { return k == path; });
+    off_path_dist_ = Distance([&](int k) { return k != path; });
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) out_[Index(x, y)] = Ground(x, y);
     Shadows();
@@ -178,8 +183,8 @@ class Painter {
   }
 
   // Lays tree crowns over the forest: round, lit from the upper left, overlapping from the back row to the front.
-  // Crowns grow from forest pixels only, and may lean a little over the ground around them, which gives the forest
-  // its bumpy edge.
+  // Crowns grow from forest pixels only, and may lean a little over the open ground around them, which gives the
+  // forest its bumpy edge; a trail is one cell wide, so they keep off it and it reads from end to end.
   void Canopy() {
     constexpr int kSpacingX = 8, kSpacingY = 7;
     constexpr float kRadius = 5.4f;
@@ -191,7 +196,9 @@ class Painter {
     for (int y = 0; y < h_; ++y) {
       for (int x = 0; x < w_; ++x) {
         const int k = kind_[Index(x, y)];
-        if (k != forest && (kKinds[k].built || kKinds[k].height > 2 || !NearForest(x, y, forest))) continue;
+        if (k != forest &&
+            (kKinds[k].built || kKinds[k].height > 2 || kKinds[k].look == Look::Path || !NearForest(x, y, forest)))
+          continue;
         int best_cy = -1 << 30, best_cx = -1;
         float best_shade = 0;
         bool covered = false;
@@ -204,6 +211,7 @@ class Painter {
             const int cx = rx * kSpacingX + offset + static_cast<int>(hc % 3) - 1;
             const int cy = ry * kSpacingY + static_cast<int>((hc >> 4) % 3) - 1;
             if (cx < 0 || cy < 0 || cx >= w_ || cy >= h_ || kind_[Index(cx, cy)] != forest) continue;
+            if (InClearing(cx, cy, kClearingRadius + 3.5f)) continue;
             const float r = kRadius + static_cast<float>((hc >> 8) % 3) * 0.4f;
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             const float d = std::sqrt(dx * dx + dy * dy);
@@ -211,8 +219,10 @@ class Painter {
             best_cy = cy;
             best_cx = cx;
             covered = true;
-            // Light from the upper left: the shade rises toward the lower right and toward the rim.
-            best_shade = (dx + dy) / (2 * r) + 0.5f * (d / r) * (d / r);
+            // Light from the upper left: the shade rises toward the lower right and toward the rim. Each crown is a
+            // little lighter or darker than its neighbours, so the canopy reads as many trees and not as a quilt.
+            best_shade =
+                (dx + dy) / (2 * r) + 0.5f * (d / r) * (d / r) + (static_cast<float>((hc >> 12) % 3) - 1.0f) * 0.14f;
             if (d > r - 1.0f) best_shade = 9;  // the rim, the crown's outline
           }
         }
@@ -222,11 +232,23 @@ class Painter {
           crown_[Index(x, y)] = 1;
           crown_x_[Index(x, y)] = static_cast<int16_t>(best_cx);
         } else if (k == forest) {
-          crown_[Index(x, y)] = 0;  // a gap between crowns: deep shade
+          // The floor of a clearing, or a gap between crowns in deep shade.
+          crown_[Index(x, y)] = InClearing(x, y, kClearingRadius) ? 2 : 0;
         }
       }
     }
     kind_ = std::move(result);
+  }
+
+  // Whether the pixel lies within `radius` of the foot of something standing in a clearing. The foot is a little
+  // below the cell's centre, where a standing thing's picture meets the ground.
+  bool InClearing(int x, int y, float radius) const {
+    for (const auto& [c, r] : grid_.clearings) {
+      const float dx = x + 0.5f - (c + 0.5f) * grid_.cell;
+      const float dy = (y + 0.5f - (r + 0.8f) * grid_.cell) * 1.4f;  // wider than tall, as the ground is seen
+      if (dx * dx + dy * dy <= radius * radius) return true;
+    }
+    return false;
   }
 
   // Whether a forest cell touches the pixel's cell: no crown reaches further.
@@ -302,18 +324,35 @@ class Painter {
         if (d <= 1) return n > 0.3f ? 'w' : 'i';
         if (d <= 2) return n > 0.55f ? 'i' : 'C';
         if (d >= 4 && d <= 5 && wave > 0.62f) return 'i';  // a second broken line of foam
+        // Swells in the open water, long and thin across the view, fewer the further out; they fade before the edge
+        // of the picture, so a wide screen never sees where they stop.
+        const bool swell = d > 12 && d < 34 && Noise(x * 0.35f, y * 1.6f, 2.0f, grid_.seed + 39) > 0.77f + d * 0.004f;
         if (d < 9 + n * 5) return 'C';
-        if (d < 22 + n * 8) return 'c';
-        return 'D';
+        if (d < 22 + n * 8) return swell ? 'C' : 'c';
+        return swell ? 'c' : 'D';
       }
       case Look::Sand: {
         if (sea_dist_[i] <= 1) return 'T';  // wet sand at the water's edge
         if (sea_dist_[i] == 2) return Noise(x, y, 3.0f, grid_.seed + 41) > 0.5f ? 'T' : 'n';
         return Clusters(k, x, y, 43, 0.9f, 0.27f) == 'T' ? 'T' : 'n';
       }
-      case Look::Grass: return Clusters(k, x, y, 51, 0.68f, 0.24f);
+      case Look::Grass: {
+        // Beside a trail the grass is trodden thin: sandy earth shows between the blades.
+        if (path_dist_[i] == 1 && Noise(x, y, 2.0f, grid_.seed + 53) > 0.55f) return 'T';
+        if (path_dist_[i] <= 2 && Noise(x, y, 2.5f, grid_.seed + 54) > 0.6f) return k.ramp[2];
+        return Clusters(k, x, y, 51, 0.68f, 0.24f);
+      }
       case Look::Path: {
-        return Clusters(k, x, y, 61, 0.66f, 0.12f);
+        // Packed earth, paler than the ground around it; its border is broken by grass or shaded by the canopy.
+        if (off_path_dist_[i] <= 1) {
+          const int side = NearestOther(x, y, id);
+          if (side != kNone && kKinds[side].look == Look::Grass)
+            return Noise(x, y, 2.0f, grid_.seed + 63) > 0.55f ? 'G' : 't';
+          return 't';
+        }
+        const char c = Clusters(k, x, y, 61, 0.84f, 0.22f);
+        if (c == k.ramp[2] && off_path_dist_[i] <= 2) return k.ramp[1];
+        return c;
       }
       case Look::CaveFloor: {
         const float n = 0.8f * Noise(x, y, 8.0f, grid_.seed + 71) + 0.2f * Noise(x, y, 3.0f, grid_.seed + 72);
@@ -322,6 +361,7 @@ class Painter {
         return 'v';
       }
       case Look::Forest: {
+        if (crown_[i] == 2) return ForestFloor(x, y);
         if (crown_[i] == 0) return 'f';
         const float s = crown_shade_[i];
         if (s > 8) return 'f';
@@ -345,7 +385,8 @@ class Painter {
     const int up = RunUp(x, y, id, 3);
     const int down = RunDown(x, y, id, kFace);
     if (down >= kFace) {
-      // The top of the rock: its rim overgrown by the ground above, its sides dark, dark clusters inside.
+      // The top of the rock: its rim overgrown by the ground above, its sides dark. A cave wall's top is dark
+      // inside; a cliff's is weathered stone in the open, with cracks and patches of moss.
       if (up == 0) {
         const int above = KindAt(x, y - 1);
         if (above != id && above != kNone) return LipOf(above);
@@ -353,7 +394,10 @@ class Painter {
       if (KindAt(x - 1, y) != id || KindAt(x + 1, y) != id) return k.ramp[0];
       const float n = Noise(x, y, 5.0f, grid_.seed + 97);
       if (k.ramp[3] == k.ramp[0]) return n > 0.62f ? 'K' : k.ramp[0];
-      return n > 0.62f ? k.ramp[0] : k.ramp[3];
+      if (up > 1 && Noise(x, y, 4.0f, grid_.seed + 98) > 0.74f) return n > 0.55f ? 'g' : 'F';
+      if (n > 0.6f) return k.ramp[1];
+      if (n < 0.15f) return k.ramp[3];
+      return k.ramp[0];
     }
     if (down == kFace - 1 && up > 0) return k.ramp[2];  // the rim where the top breaks into the face
     if (up == 0) {
@@ -374,6 +418,27 @@ class Painter {
     if (ledge == 1 && up > 3 && down > 2) return k.ramp[0];
     if (down <= 2) return k.ramp[0];
     return Noise(x, y, 4.0f, grid_.seed + 95) > 0.7f ? k.ramp[2] : k.ramp[1];
+  }
+
+  // Leaf litter and moss in a clearing, shaded along its top where the crowns around it overhang.
+  char ForestFloor(int x, int y) const {
+    for (int d = 1; d <= 2; ++d)
+      if (y - d >= 0 && crown_[Index(x, y - d)] == 1) return 'f';
+    if (x > 0 && crown_[Index(x - 1, y)] == 1) return 'f';
+    const float n = 0.8f * Noise(x, y, 3.0f, grid_.seed + 85) + 0.2f * Noise(x, y, 1.5f, grid_.seed + 86);
+    if (n > 0.7f) return 'g';
+    if (n < 0.3f) return 'f';
+    return 'F';
+  }
+
+  // The first kind other than `own` among the eight neighbours, or none.
+  int NearestOther(int x, int y, int own) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int k = KindAt(x + dx, y + dy);
+        if (k != own && k != kNone) return k;
+      }
+    return kNone;
   }
 
   char LipOf(int above) const {
@@ -466,7 +531,7 @@ class Painter {
     switch (k.look) {
       case Look::Sand: return 'T';
       case Look::Grass: return 'F';
-      case Look::Path: return 'B';
+      case Look::Path: return 't';
       case Look::CaveFloor: return 'k';
       default: return k.ramp[0];
     }
@@ -576,11 +641,12 @@ class Painter {
   std::vector<int> cell_kind_;
   int w_, h_;
   std::vector<int> kind_;
-  std::vector<int8_t> crown_;
+  std::vector<int8_t> crown_;  // 1 under a crown, 0 in a gap between crowns, 2 on a clearing's floor
   std::vector<float> crown_shade_;
   std::vector<int16_t> crown_x_;  // the centre column of the crown covering each pixel
   std::vector<uint16_t> land_dist_, sea_dist_;
-  std::vector<uint8_t> shaded_;  // 1 where a raised neighbour throws its shadow
+  std::vector<uint16_t> path_dist_, off_path_dist_;  // to the nearest trail pixel, and to the nearest other
+  std::vector<uint8_t> shaded_;                      // 1 where a raised neighbour throws its shadow
   std::vector<char> out_;
 };
 

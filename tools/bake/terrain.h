@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content.h"
@@ -20,6 +21,9 @@ struct TerrainGrid {
   std::vector<char> cells;             // row-major from the top row
   std::map<char, std::string> legend;  // character to terrain name (sand, grass, forest, sea, cliff, ...)
   uint32_t seed = 1;                   // scatter of tufts, pebbles and flowers
+  // Cells [column, row] from the top left where something stands in the forest (a tree that is felled, a stone that
+  // is dug out): the canopy opens there onto the forest floor, so what is left behind lies on the ground.
+  std::vector<std::pair<int, int>> clearings;
 };
 
 /// Paints the ground picture of a map, columns*cell by rows*cell pixels, with shaped edges and corners,
