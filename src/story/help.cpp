@@ -4,6 +4,7 @@
 #include "core/manager.h"
 #include "core/utils.h"
 #include "engine/object.h"
+#include "labo/labo.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
 #include "savedata/help_data.h"
@@ -86,7 +87,7 @@ Help::Action Help::ActionOf(Type type) {
 }
 
 const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
-  // The reward button's, the vase list's and the submarine's hints are checked by their screens' owners once
+  // The reward button's and the submarine's hints are checked by their screens' owners once
   // those are in the game; until then their slots pass.
   static const std::array<Func, engine::kCount<HelpType>> table = {
       &Help::GetShovel,
@@ -109,7 +110,7 @@ const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
       &Help::Anvil_Second,
       Func{},
       &Help::Never,
-      Func{},
+      &Help::Vase,
       &Help::Transfer_0,
       &Help::Transfer_1,
       &Help::ProtectionMob,
@@ -295,6 +296,14 @@ bool Help::Anvil_First(Type type) { return PrepareThenDone(PT::Anvil_0, PC::Spot
 bool Help::Anvil_Second(Type type) { return HandWhileExist(PT::Anvil_0, PC::Spot, 0, type); }
 
 bool Help::Never(Type /*type*/) { return false; }
+
+bool Help::Vase(Type type) {
+  // Once the first vase is broken, the hand points at the laboratory's drop list until it is tapped.
+  const Data* data = Saved();
+  if (!data || data->property->vase_tap != 1 || data->property->region != Region::Popup) return false;
+  if (Labo* labo = Labo::Instance()) labo->SetHelpCursor(type);
+  return false;
+}
 
 bool Help::LaboElevator(Type type) {
   // The elevator lives in the laboratory's window, which is only set up once the hero is down there.

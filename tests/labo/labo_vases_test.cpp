@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "labo_fixture.h"
+#include "savedata/help_data.h"
 #include "world/props_obstacle.h"
 
 namespace game {
@@ -114,6 +115,19 @@ TEST_F(LaboScene, TappingTheListsTitleShowsAndHidesItsRowsForGood) {
   EXPECT_EQ(shown_rows(), 5);
   Window().OnVaseTouch();
   EXPECT_EQ(shown_rows(), 0);
+}
+
+TEST_F(LaboScene, AfterTheFirstBrokenVaseAHandPointsAtTheListUntilItIsTapped) {
+  Enter(4);
+  Window().SetHelpCursor(HelpType::Vase);
+  ASSERT_TRUE(Window().help_cursor);
+  const engine::Object* hand = Window().help_cursor.root.get();
+  Window().SetHelpCursor(HelpType::Vase);
+  EXPECT_EQ(Window().help_cursor.root.get(), hand);
+  EXPECT_EQ(Window().help_cursor.root->parent(), Window().probaility_title_obj.get());
+  Window().OnVaseTouch();
+  EXPECT_FALSE(Window().help_cursor);
+  EXPECT_TRUE(Saved().help->IsCompleted(HelpType::Vase));
 }
 
 }  // namespace
