@@ -15,6 +15,7 @@
 #include "savedata/dangeon_data.h"
 #include "savedata/property.h"
 #include "ui/ui_failures.h"
+#include "ui/ui_menu.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/map.h"
@@ -33,9 +34,9 @@ Manager* TheManager() { return Manager::Instance(); }
 }  // namespace
 
 void CharacterMain::Register(engine::Registry& registry) {
-  registry.Add<CharacterMain>("CharacterMain",
-                              {{"sound_unit", engine::FieldKind::Object}, {"stop", engine::FieldKind::Bool}},
-                              {"Hit", "SetPropsAction", "SetIdle", "Attacked", "PlaySound"});
+  registry.Add<CharacterMain>(
+      "CharacterMain", {{"sound_unit", engine::FieldKind::Object}, {"stop", engine::FieldKind::Bool}},
+      {"Hit", "SetPropsAction", "SetIdle", "Attacked", "PlaySound", "ChangeAttackWeapon", "Died"});
 }
 
 void CharacterMain::Configure(const engine::Fields& fields) {
@@ -55,6 +56,10 @@ void CharacterMain::OnAnimationEvent(std::string_view method, const engine::Even
     Attacked();
   } else if (method == "PlaySound") {
     if (auto se = engine::ParseEnum<SeType>(arg.text)) PlaySound(*se);
+  } else if (method == "ChangeAttackWeapon") {
+    ChangeAttackWeapon(arg.i);
+  } else if (method == "Died") {
+    Died();
   }
 }
 
@@ -159,13 +164,6 @@ bool CharacterMain::update() {
   return Character::update();
 }
 
-bool CharacterMain::ExistEnemy() {
-  // The opponents in reach come from the enemy pools, which are not in this game yet.
-  enemies.clear();
-  if (!Character::ExistEnemy()) return false;
-  return !enemies.empty();
-}
-
 // ---- Walks and the way back
 // -------------------------------------------------------------------------------------------
 
@@ -195,8 +193,12 @@ void CharacterMain::CancelMove() {
 void CharacterMain::CancelAction() {
   manufact_work = {};
   levelrelease_item = ItemType::None;
+  UIMenu::EnabledAll();
   Map::SetEnabled(true);
-  if (Manager* mgr = TheManager()) mgr->SetModeAll();
+  if (Manager* mgr = TheManager()) {
+    mgr->SetModeAll();
+    mgr->SetChEnabled(true);
+  }
   CancelProps();
   ChangeState(State::Idle);
   Occupy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/routine.h"
 #include "savedata/item.h"
 #include "savedata/item_type.h"
+#include "story/ui_serif_text_type.h"
+#include "ui/ui_bottle_type.h"
 #include "ui/ui_failures_reason.h"
 #include "ui/ui_manufact_work.h"
 
@@ -46,6 +49,13 @@ class CharacterMain : public Character {
   static constexpr float DownWaitOpening = 2.0f;
   /// Seconds between the popups of a series of rewards.
   static constexpr float RewardInterval = 1.0f;
+  /// Where the sword stands beside him on each of the nine frames of a swing.
+  static constexpr std::array<engine::Vec2, 9> WeaponPos{
+      {{-8, 3}, {-9, 3}, {-6, 1.97f}, {-6.01f, 1.98f}, {8, 6}, {10, 4}, {10, 3}, {3.68f, 3}, {-6, 4.98f}}};
+  /// Seconds the tent's rest takes.
+  static constexpr int RecoverTime = 8;
+  /// Where he wakes in the base camp after falling in the dungeon.
+  static constexpr int BaseCampRecoverNode = 1521;
 
   static void Register(engine::Registry& registry);
 
@@ -96,6 +106,38 @@ class CharacterMain : public Character {
   void LevelReleaseOK(ItemType item);
   void MoveEnd();
 
+  // ---- Stations: stores, words and hints -------------------------------------------------------------------------
+  void DoTalk();
+  void DoManufact();
+  void DoSmithery(ItemType item);
+  void DoHeartStore();
+  void DoItemBoxStore();
+  void DoCashStore();
+  void DoHint();
+  /// The offer of a hint for a video, before and after the puzzle it is about; without a loaded video the
+  /// character only says so.
+  void SetHintBefore(std::function<void()> answer_action);
+  void SetHintAfter(std::function<void()> answer_action);
+
+  // ---- Fighting, hurt and death ----------------------------------------------------------------------------------
+  void SetAttack() override;
+  void SetAttackIntervalOnPassing() override;
+  /// From the swing clip, once a frame: the sword's picture and place for frame `key`.
+  void ChangeAttackWeapon(int key);
+  int GetDamage(Character* ch) override;
+  bool SetHurt(int damage) override;
+  /// The last blow found him empty with a drink in hand: half the coins held back and the drink offered.
+  void DoPreDeath(ItemType item);
+  bool SetDeath() override;
+  bool _setDeath();
+  /// The end of the death clip: the game-over film, the screen, and the way back to his base.
+  void Died() override;
+  /// The tent's rest: the hearts fill once the bar has run.
+  void Recover();
+  /// A heart-costing action he cannot pay: a drink is offered when he holds one.
+  void SetHeartRecovery();
+  void SetBodyColor(UIBottleType type);
+
   // ---- Rewards --------------------------------------------------------------------------------------------------
   void GetItemAction(ItemType item, int coin, int level);
   void GetItemAction(const std::vector<Data::Item>& items);
@@ -116,6 +158,11 @@ class CharacterMain : public Character {
   int penalties_coin = 0;
 
  private:
+  /// Behind a station's screen: the menu bar off, touch for screens only, every character still.
+  void SetScreenOff();
+  /// A station's OK: the menu bar and the characters back, before the follow-up action.
+  void GivePlayBackFromScreen();
+  void OfferHint(UISerifTextType text, std::function<void()> answer_action);
   /// The follow-up of a station's screen: the cursor goes and the hero performs the object's next action.
   void ContinueAfterScreen(ItemType item);
   /// Menus, ground taps, touch and characters back on after an action.
@@ -123,6 +170,9 @@ class CharacterMain : public Character {
   engine::Vec2 GetItemPos() const;
   engine::Routine RunGetItemAction(std::vector<Data::Item> reward_items, engine::Vec2 pos);
   engine::Routine StandUp();
+  /// After a blow or a swing he walks on to the object he was sent to.
+  void ResumeTarget();
+  void AfterGameOverFilm();
 };
 
 }  // namespace game

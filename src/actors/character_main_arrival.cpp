@@ -8,6 +8,7 @@
 #include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "ui/ui_failures.h"
+#include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "world/map.h"
 #include "world/props.h"
@@ -71,13 +72,13 @@ void CharacterMain::Arrived() {
   } else if (!ChkConsumeHeart()) {
     SetFailure(Reason::NoItem, ItemType::Heart, -1, true);
     target->ReleaseArrivedCh(this);
-    // The offer of a recovery drink belongs to the drink dialog, which is not in this game yet.
+    SetHeartRecovery();
   } else {
     DoAction(action, tool);
   }
 }
 
-void CharacterMain::DoAction(State action, ItemType /*item*/) {
+void CharacterMain::DoAction(State action, ItemType item) {
   if (action == State::None) return;
   if (!SetState(action)) return;
   Play();
@@ -85,14 +86,18 @@ void CharacterMain::DoAction(State action, ItemType /*item*/) {
   Manager* mgr = Manager::Instance();
   switch (action) {
     case State::Recover:
-      // The tent's rest itself comes with the hero's hearts and death.
+      UIMenu::EnabledAll();
       Map::SetEnabled(true);
+      Recover();
       return;
-    case State::Talk:
-    case State::Manufact:
-    case State::Smithery:
-    case State::Heart:
-    case State::Cash:
+    case State::Talk: DoTalk(); return;
+    case State::Heart: DoHeartStore(); return;
+    case State::Cash: DoCashStore(); return;
+    case State::ItemBox: DoItemBoxStore(); return;
+    case State::Hint: DoHint(); return;
+    case State::Manufact: DoManufact(); return;
+    case State::Smithery: DoSmithery(item); return;
+    case State::PreDeath: DoPreDeath(item); return;
     case State::Transfer:
     case State::LevelRelease:
     case State::Polishing:
@@ -105,11 +110,8 @@ void CharacterMain::DoAction(State action, ItemType /*item*/) {
     case State::MinecarFront:
     case State::SubmarineEscape:
     case State::AlchemyMachine:
-    case State::ItemBox:
     case State::RingStock:
-    case State::PreDeath:
     case State::Battle:
-    case State::Hint:
     case State::Elevator:
       // Screens, moves and the pre-death offer: each answers through its own screen or move.
       return;

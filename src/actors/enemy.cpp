@@ -191,6 +191,8 @@ void Enemy::Register(engine::Registry& registry) {
 
 void Enemy::Init(Manager* m_, Data::CharacterData* ch_data_, Area area_, Region region_) {
   const Data* data = DataHolder::Get();
+  // The dungeon's sections stand apart in the world: its enemies sort by where they stand there.
+  if (area_ == Area::Dangeon_0) w_pos = true;
   ground = area_ == Area::Dangeon_0 && data ? data->dangeondata->GetCurrentSection() : 0;
   Character::Init(m_, ch_data_, area_, region_);
   enemy_data = static_cast<Data::EnemyData*>(ch_data_);
@@ -280,6 +282,7 @@ bool Enemy::SetHurt(int damage) {
   if (cur_power == 0) {
     SetDeath();
     GiveSpoils();
+    if (enemy_data && enemy_data->purpose == Purpose::GateKeep) ClearGatePost();
     SetFirstHunt();
   } else if (damage > 0 && !IsNonRetreat()) {
     CharacterMain* hero = Hero();
@@ -348,8 +351,6 @@ bool Enemy::IsNonRetreat() const {
 
 void Enemy::Died() { EnemyManager::Dispose(region, this); }
 
-void Enemy::FinishedAttacked() { SetIdle(); }
-
 void Enemy::FinsihedHurt() {
   if (state == State::Hurt) SetIdle();
 }
@@ -415,6 +416,8 @@ bool Enemy::update() {
 }
 
 void Enemy::Dispose() {
+  // A thief's turn home and its loot picture must not reach the enemy once it is back in the pool.
+  StopAllRoutines();
   Character::Dispose();
   push_node_id = -1;
   UIFailures::Dispose(ui_failure);

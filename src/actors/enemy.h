@@ -7,6 +7,7 @@
 #include "actors/character.h"
 #include "actors/enemy_attr.h"
 #include "actors/enemy_purpose.h"
+#include "actors/enemy_steal_info.h"
 #include "savedata/enemy_data.h"
 #include "savedata/item.h"
 #include "ui/ui_failures_reason.h"
@@ -87,6 +88,14 @@ class Enemy : public Character {
   void Died() override;
   bool update() override;
   void Dispose() override;
+  bool ExistEnemy() override;
+  bool OnIdle() override;
+  void OnMove() override;
+  void Arrived() override;
+  bool WaitForTime(float limit) override;
+  void WaitForNodeFree() override;
+  bool RequestMove(int node_id, bool chk_occupied) override;
+  using Character::RequestMove;
 
   // ---- Own --------------------------------------------------------------------------------------------------------
   virtual void SetFailure(UIFailuresReason reason, ItemType item, int required_level);
@@ -107,6 +116,15 @@ class Enemy : public Character {
   bool Wandering();
   /// Whether the hero has left the entrance of the underground, where chasers only roam.
   static bool IsTagetMain();
+  /// An island thief sets off for its target, or for the fence it is to break. False when the walk is refused.
+  bool Resume(Props* props, const EnemyStealInfo& steal_info);
+  /// A gatekeeper takes its post: it never walks and holds ten hit points.
+  void GateKeeping();
+  void SetGateKeeperPropsID(int id) { props_enemy_id = id; }
+  /// Home to the area's enemy start node, where it leaves the map; at once when no way leads there.
+  void ReturnToAgit();
+  /// Roams on to another wandering point.
+  void SetReTargetANode();
 
   void OnAnimationEvent(std::string_view method, const engine::EventArg& arg) override;
 
@@ -119,8 +137,15 @@ class Enemy : public Character {
   std::optional<Data::DropItem> drop_item;
   int props_enemy_id = -1;
   int push_node_id = -1;
+  EnemyStealInfo steal_info{PKey(PropsType::None, PropsCategory::None, 0), std::nullopt, -1};
 
  private:
+  /// A walk to a cell beside the hero that no other enemy stands on.
+  bool ApproachHero();
+  /// The goods a thief took show over its head.
+  void ShowLoot();
+  /// Puts the post of a gatekeeper that fell out of the world.
+  void ClearGatePost();
   void GiveSpoils();
   /// Takes the slot's row, stands on its node and starts; false when it found no node.
   bool Enter();

@@ -21,6 +21,7 @@
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/map.h"
+#include "world/props_manager.h"
 
 namespace game {
 
@@ -97,6 +98,7 @@ void EnemyManager::Init() {
     else
       enemies.emplace_back(enemy);
   }
+  SetStayEnemy();
 }
 
 void EnemyManager::Post(CharacterMain* hero) {
@@ -148,17 +150,32 @@ void EnemyManager::Sortie(Region region) {
 }
 
 void EnemyManager::_Sortie() {
-  // The island's thieves need a free steal target, which the island's steal table gives; they come with it.
-  if (area != Area::UnderGround) return;
   const int enemy_id = GetEnemyId();
+  const int start = Map::GetEnemyStartNode(data ? data->property->area : area);
+  if (area == Area::UnderGround) {
+    Enemy* enemy = Take();
+    if (!enemy) return;
+    Data::EnemyData* slot = enemy->enemy_data;
+    slot->SetId(enemy_id);
+    slot->node_id = start;
+    slot->SetPurpose(EnemyPurpose::Chasing);
+    const bool started = Enemy::IsTagetMain() ? enemy->LockedAndLoaded() : enemy->Wandering();
+    if (!started) Dispose(region, enemy);
+    return;
+  }
+  if (area != Area::Island) return;
+  // A thief comes only for a target it can rob; without one nothing is spent.
+  StealInfo* info = GetStealProps(enemy_id);
+  if (!info) return;
   Enemy* enemy = Take();
   if (!enemy) return;
   Data::EnemyData* slot = enemy->enemy_data;
   slot->SetId(enemy_id);
-  slot->node_id = Map::GetEnemyStartNode(data ? data->property->area : area);
-  slot->SetPurpose(EnemyPurpose::Chasing);
-  const bool started = Enemy::IsTagetMain() ? enemy->LockedAndLoaded() : enemy->Wandering();
-  if (!started) Dispose(region, enemy);
+  slot->SetPurpose(EnemyPurpose::FindItem);
+  slot->node_id = start;
+  Props* target = PropsManager::GetProps(region, info->target, true);
+  info->enemy = enemy;
+  if (!enemy->Resume(target, *info)) Dispose(region, enemy);
 }
 
 int EnemyManager::GetEnemyId() const {
@@ -211,6 +228,9 @@ void EnemyManager::Return(Enemy* enemy) {
   if (std::none_of(unused.begin(), unused.end(), [enemy](const engine::Handle<Enemy>& e) { return e.get() == enemy; }))
     unused.emplace_back(enemy);
   enemy->Dispose();
+  // The target it was robbing may be chosen again.
+  for (StealInfo& info : StealInfoData)
+    if (info.enemy.get() == enemy) info.enemy.reset();
 }
 
 void EnemyManager::Dispose(Region region, Enemy* enemy) {

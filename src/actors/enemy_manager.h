@@ -2,9 +2,12 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "actors/enemy_steal_info.h"
 #include "core/my_mono.h"
 #include "engine/handle.h"
 #include "savedata/area.h"
@@ -26,6 +29,7 @@ class Manager;
 class EnemyManager : public MyMono {
  public:
   using Enemies = std::vector<engine::Handle<Enemy>>;
+  using StealInfo = EnemyStealInfo;
 
   /// Game seconds between two timed spawns.
   static constexpr int Interval = 10;
@@ -41,6 +45,18 @@ class EnemyManager : public MyMono {
   static const std::array<int, 10> WanderingPoint;
   /// Enemies that clearing the dungeon's region leaves standing.
   static const std::array<std::string_view, 1> NotSubjectExtinction;
+  /// The fences that guard the island's steal targets.
+  static const std::vector<PKey> AffectsSilver;
+  static const std::vector<PKey> AffectsAborigines;
+  static const std::vector<PKey> AffectsMine;
+  /// Wooden fences a thief of at least this level goes to break instead of turning away.
+  static const std::vector<std::pair<PKey, int>> IgnoreAffectsLevel;
+  static constexpr std::string_view kGateKeeperRoot = "props_enemy";
+  static constexpr std::string_view kGateKeeperPost = "gate_keeper_";
+  static constexpr std::string_view kGateKeeperName = "gatekeeper_";
+  /// The first slot of the area's block that belongs to the gatekeepers.
+  static constexpr int GateKeeperSlot = 5;
+  static constexpr int GateKeeperEnemyId = 12;
 
   static void Register(engine::Registry& registry);
 
@@ -60,6 +76,10 @@ class EnemyManager : public MyMono {
   static std::vector<int> GetOtherEnemyNodeId(Region region, const Enemy* enemy);
   static int GetNextNodeID(int node_id);
   static void ChangeGround(Region region, int value);
+  /// The gatekeeper standing last in the region's list; none without a live manager.
+  static Enemy* GetActiveGatekeeper(Region region);
+  /// The island's steal targets in the order they are chosen.
+  static std::vector<StealInfo> MakeStealInfoData();
 
   void Init();
   void Post(CharacterMain* hero);
@@ -72,6 +92,16 @@ class EnemyManager : public MyMono {
   /// Sends `count` chasers of one kind onto free nodes drawn from `nodes`.
   void LockedAndLoaded(int count, int enemy_id, const std::vector<int>& nodes);
   bool IsNotSubjectExtinction(std::string_view name) const;
+
+  // ---- The island's thieves and the gatekeepers ---------------------------------------------------------------
+  /// The first free target that can be robbed now and whose fences let this kind through; none when none does.
+  StealInfo* GetStealProps(int enemy_id);
+  bool CanSteal(const PKey& key) const;
+  bool ChkAffectsInvalidation(StealInfo& info, int enemy_id) const;
+  bool ChkIgnoreAffectsLevel(const PKey& fence, int enemy_id, StealInfo& info) const;
+  /// Posts a gatekeeper on every gatekeeper post that stands; only in the underground.
+  void SetStayEnemy();
+  int GetGateKeeperID(int index) const;
 
   void Configure(const engine::Fields& fields) override;
 
@@ -86,6 +116,7 @@ class EnemyManager : public MyMono {
   float elapsed_time = 0;
   bool enemy_fix = false;
   engine::Handle<CharacterMain> main;
+  std::vector<StealInfo> StealInfoData = MakeStealInfoData();
 
  private:
   static std::array<engine::Handle<EnemyManager>, 3> instance;

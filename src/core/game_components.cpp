@@ -34,8 +34,12 @@
 #include "engine/enum.h"
 #include "engine/fields.h"
 #include "labo/labo.h"
+#include "labo/level_up.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
+#include "platform/recommend.h"
+#include "platform/ui_recommend.h"
+#include "platform/ui_review.h"
 #include "platform/web_mediator.h"
 #include "savedata/area.h"
 #include "savedata/lang.h"
@@ -44,20 +48,32 @@
 #include "story/ui_serif.h"
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
+#include "ui/ui_bottle.h"
 #include "ui/ui_cash.h"
+#include "ui/ui_change.h"
 #include "ui/ui_coin.h"
+#include "ui/ui_debug.h"
 #include "ui/ui_failures.h"
+#include "ui/ui_game_over.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_heart_recovery.h"
+#include "ui/ui_heart_store.h"
 #include "ui/ui_item.h"
+#include "ui/ui_item_max_store.h"
+#include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
+#include "ui/ui_reward.h"
 #include "ui/ui_setting.h"
+#include "ui/ui_transfer.h"
+#include "ui/ui_warp.h"
 #include "world/date_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
 #include "world/popup.h"
 #include "world/props.h"
 #include "world/props_art.h"
+#include "world/props_ch.h"
 #include "world/props_door.h"
 #include "world/props_enemy.h"
 #include "world/props_item.h"
@@ -140,11 +156,26 @@ void RegisterGameComponents() {
   UI::Register(r);
   UIHeart::Register(r);
   UICash::Register(r);
+  UIHeartStore::Register(r);
+  UIItemMaxStore::Register(r);
+  UIReward::Register(r);
   UICoin::Register(r);
   UIItem::Register(r);
+  UIManufact::Register(r);
+  LevelUp::Register(r);
   UIFailures::Register(r);
+  UIHeartRecovery::Register(r);
+  UIGameOver::Register(r);
   UIMenu::Register(r);
   UISetting::Register(r);
+  UITransfer::Register(r);
+  UIChange::Register(r);
+  UIWarp::Register(r);
+  UIBottle::Register(r);
+  UIDebug::Register(r);
+  UIReview::Register(r);
+  Recommend::Register(r);
+  UIRecommend::Register(r);
   // The bubble finds its portrait, line, tap area and extra groups by their child names.
   UISerif::Register(r);
   r.Add<Help>("Help", {});
@@ -163,6 +194,7 @@ void RegisterGameComponents() {
   PropsManager::Register(r);
   // The kinds of world object; the reward fields name an item and a count.
   PropsArt::Register(r);
+  PropsCh::Register(r);
   PropsDoor::Register(r);
   PropsEnemy::Register(r);
   PropsItem::Register(r);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/character_main.h"
+#include "actors/enemy_manager.h"
 #include "content/sound.h"
 #include "core/sorted_manager.h"
 #include "core/updater.h"
@@ -10,6 +11,8 @@
 #include "engine/fields.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "savedata/data.h"
+#include "savedata/property.h"
 #include "ui/ui_item.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_setting.h"
@@ -148,6 +151,7 @@ void Manager::Update() {
   if (touch_m.Update()) return;
   // A tap that nothing took walks the hero there.
   if (Map* walk = map.get()) walk->MapUpdate();
+  if (EnemyManager* enemy_m = EnemyManager::GetInstance(region)) enemy_m->_Update();
 }
 
 void Manager::SetModeAll() {
@@ -170,6 +174,11 @@ void Manager::DisabledMode() {
 
 void Manager::SetChEnabled(bool enabled) {
   if (CharacterMain* hero = main.get()) hero->SetEnabled(enabled);
+  const bool dungeon = data && data->property->region == Region::Dangeon;
+  if (EnemyManager* enemy_m = EnemyManager::GetInstance(dungeon ? Region::Dangeon : Region::Field))
+    enemy_m->SetEnabled(enabled);
+  if (area == Area::Island)
+    if (EnemyManager* popup = EnemyManager::GetInstance(Region::Popup)) popup->SetEnabled(enabled);
 }
 
 CharacterMain* Manager::Main() {

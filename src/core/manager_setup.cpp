@@ -1,6 +1,7 @@
 // The manager's set-up at scene start, its repairs of saved progress and its return from the background.
 
 #include "actors/character_main.h"
+#include "actors/enemy_manager.h"
 #include "actors/increasing_coins.h"
 #include "content/animation_asset.h"
 #include "content/layer.h"
@@ -18,6 +19,7 @@
 #include "engine/runtime.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
+#include "platform/recommend.h"
 #include "platform/web_mediator.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
@@ -72,9 +74,12 @@ void Manager::Init() {
   AdManager::Init(data);
   DateManager::Init(this);
   UI::Init();
+  Recommend::Init();
   map = Map::Init(this, area);
   sorted_m = SortedManager::Init(this);
   if (PropsManager* props = PropsManager::Init(area, region, &object())) props->Prepare();
+  // The scene object carries the enemy pool of its region; a bare manager without one has no enemies at all.
+  if (object().GetComponent<EnemyManager>()) EnemyManager::Init(area, region, &object());
   SetBGM();
   Help::Init();
   if (CharacterMain* hero = main.get()) hero->Init(this, data->ch_main.get(), area, data->property->region);
@@ -87,7 +92,9 @@ void Manager::Post() {
   initialization = true;
   GameCenterManager::Post(0);
   if (!data) return;
-  if (Map* walk = map.get()) walk->Post(main.get(), nullptr);
+  EnemyManager* enemy_m = EnemyManager::GetInstance(region);
+  if (Map* walk = map.get()) walk->Post(main.get(), enemy_m);
+  if (enemy_m) enemy_m->Post(main.get());
   if (CharacterMain* hero = main.get()) hero->Post();
   SetScene();
   CheckTimeIncorrect();

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "platform/recommend.h"
 #include "platform/web_mediator.h"
 #include "savedata/data.h"
 #include "savedata/setting.h"
@@ -80,6 +81,8 @@ bool AdManager::ShowInterstitial(Action callback) {
   if (!manager) return false;
   Interstitial& ad = manager->interstitial;
   if (!ad.IsExpired(manager->Now())) return false;
+  // No advert over the cross-promotion banner.
+  if (Recommend::IsActive()) return false;
   if (ad.state != State::LOAD_COMPLETED) {
     if (ad.state == State::NONE) LoadInterstitial();
     return false;

@@ -52,6 +52,11 @@ engine::HostReply DesktopHost::Call(std::string_view method, const std::vector<s
     engine::Logf(engine::LogLevel::Info, "achievement reached: {}", arg(0));
     return done;
   }
+  // The address is the game's own setting; the desktop only notes it and opens nothing.
+  if (method == "openURL") {
+    engine::Logf(engine::LogLevel::Info, "outside page: {}", arg(0));
+    return done;
+  }
   if (method == "showAchievements") {
     engine::Log(engine::LogLevel::Info, "achievements: the desktop has no games service to show them");
     return done;

@@ -13,6 +13,7 @@
 #include "savedata/property.h"
 #include "savedata/props_data.h"
 #include "story/events_trigger.h"
+#include "ui/ui_reward.h"
 #include "world/props.h"
 #include "world/props_manager.h"
 
@@ -87,8 +88,7 @@ Help::Action Help::ActionOf(Type type) {
 }
 
 const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
-  // The reward button's and the submarine's hints are checked by their screens' owners once
-  // those are in the game; until then their slots pass.
+  // The submarine's hints are checked by their screen's owner once it is in the game; until then their slots pass.
   static const std::array<Func, engine::kCount<HelpType>> table = {
       &Help::GetShovel,
       &Help::FirstTree_0,
@@ -108,7 +108,7 @@ const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
       &Help::RouteMine,
       &Help::Anvil_First,
       &Help::Anvil_Second,
-      Func{},
+      &Help::RewardBox,
       &Help::Never,
       &Help::Vase,
       &Help::Transfer_0,
@@ -296,6 +296,13 @@ bool Help::Anvil_First(Type type) { return PrepareThenDone(PT::Anvil_0, PC::Spot
 bool Help::Anvil_Second(Type type) { return HandWhileExist(PT::Anvil_0, PC::Spot, 0, type); }
 
 bool Help::Never(Type /*type*/) { return false; }
+
+bool Help::RewardBox(Type type) {
+  const Data* data = Saved();
+  UIReward* reward = UIReward::Instance();
+  if (data && reward && UIReward::IsActive() && data->property->reward_tap == 0) reward->SetHelpCursor(type);
+  return false;
+}
 
 bool Help::Vase(Type type) {
   // Once the first vase is broken, the hand points at the laboratory's drop list until it is tapped.

@@ -76,6 +76,8 @@ class Help : public Updater {
   static bool Transfer_1(Type type);
   static bool ProtectionMob(Type type);
   static bool Never(Type type);
+  /// The hand on the HUD's reward button while it is in and was never tapped; never done by the check.
+  static bool RewardBox(Type type);
   static bool FirstPrincess(Type type);
   static bool FirstDev(Type type);
   static bool FirstAlchemy(Type type);

@@ -29,6 +29,8 @@
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
 #include "ui/ui.h"
+#include "ui/ui_reward.h"
+#include "ui/ui_transfer.h"
 
 namespace game {
 
@@ -269,7 +271,13 @@ void UISerif::OnPlay() {
   StopCloseTimer();
   if (TouchEvent* play = touch_play.get()) play->SetEnabled(false);
   Sound::PlaySe(SeType::Click_1);
+  const TextType shown = text_type;
+  // The wait of the transfer character: its dialog closes as if cancelled before the video offer.
+  if (shown == TextType::TransferWait) UITransfer::BackClose();
   Dispose();
+  // The video offers open once the bubble is gone.
+  if (shown == TextType::PrincessDrinkMovie) UIReward::Show(UIReward::Type::TimeSavingDrink, 0, nullptr, nullptr);
+  if (shown == TextType::TransferWait) UIReward::Show(UIReward::Type::TimeSavingTransfer, 0, nullptr, nullptr);
 }
 
 // ---- Closing -------------------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "ui/ui_coin.h"
 #include "ui/ui_heart.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_reward.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,7 @@ constexpr std::string_view kText = "text";
 constexpr std::string_view kHeart = "heart";
 constexpr std::string_view kCoin = "coin";
 constexpr std::string_view kMenu = "menu";
+constexpr std::string_view kReward = "reward";
 
 // Fades of the films, in waits of 0.01 s.
 constexpr float kVeilSteps = 10;
@@ -92,6 +94,7 @@ void UI::Init() {
   UIHeart::Init(root->FindChild(kHeart));
   UICoin::Init(root->FindChild(kCoin));
   UIMenu::Init(root->FindChild(kMenu));
+  UIReward::Init(root->FindChild(kReward));
   SetFilm(false, false);
   if (engine::SpriteRenderer* front = ui->front_film.get()) {
     ui->opening_text_en = Utils::GetComponent<CustomText>(&front->object(), kTextEn);

@@ -9,6 +9,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/routine.h"
+#include "savedata/area.h"
 
 namespace engine {
 class Camera;
@@ -94,6 +95,23 @@ class UI : public Updater {
     if (Serif* serif = ui->ui_selif.get()) serif->DestroySerif();
     ui->ui_selif.reset();
   }
+
+  // ---- Moves between places ------------------------------------------------------------------------------------
+  // An area move switches the hints off, takes the enemies away, writes the target into the save, flushes it and
+  // loads the target scene one frame later behind a loading bar; the new scene starts from the save alone. A move
+  // to an area whose scene is not in the game writes nothing and stays where it is.
+
+  /// To the Island (node 143, laboratory floor 0), the UnderGround (node 221) or BaseCamp_0 (node 1521,
+  /// dungeon section 2).
+  static void SetTransfer(Area area);
+  /// Into the laboratory window of the island on floor 21, at node 209.
+  static void SetTransferLabo();
+  /// Into the dungeon's entrance section at node 2099.
+  static void SetTransferDangeon();
+  /// Move spot 0 leaves the dungeon for the base camp; any other walks to a neighbouring section.
+  static void SetMovedangeon(int section_id, Action action);
+  /// A warp inside the dungeon to the target section of warp prop `current_props_id`.
+  static void SetWarpSection(int current_props_id, Action action);
 
   void CheckArrivalAchievement();
   void CheckIsland();

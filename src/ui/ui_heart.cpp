@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/character_main.h"
 #include "actors/effect_flying.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
@@ -18,6 +19,7 @@
 #include "savedata/data.h"
 #include "savedata/property.h"
 #include "ui/ui.h"
+#include "ui/ui_menu.h"
 #include "world/map.h"
 
 namespace game {
@@ -126,7 +128,12 @@ void UIHeart::CheckQueue() {
 void UIHeart::HandBack() {
   // Once given back, later changes leave the player's control alone until the next drink.
   potion = false;
-  if (Manager* m = Manager::Instance()) m->SetModeAll();
+  if (CharacterMain* hero = Manager::Main()) hero->SetState(CharacterState::Idle);
+  UIMenu::EnabledAll();
+  if (Manager* m = Manager::Instance()) {
+    m->SetModeAll();
+    m->SetChEnabled(true);
+  }
   Map::SetEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actors/character_main.h"
 #include "actors/selector.h"
 #include "actors/touch_event.h"
 #include "content/custom_text.h"
@@ -11,6 +12,7 @@
 #include "content/sprite_asset.h"
 #include "content/text_data.h"
 #include "core/data_holder.h"
+#include "core/manager.h"
 #include "core/utils.h"
 #include "engine/fields.h"
 #include "engine/object.h"
@@ -20,7 +22,10 @@
 #include "savedata/item.h"
 #include "savedata/item_data.h"
 #include "savedata/polish_data.h"
+#include "savedata/property.h"
 #include "ui/ui.h"
+#include "world/props.h"
+#include "world/props_manager.h"
 
 namespace game {
 namespace {
@@ -179,6 +184,22 @@ void UIItem::Init() {
       t->ClickUp.Add([this, t] { OnPage(t->param.value1); });
     }
   }
+  level_list = Utils::GetComponent<engine::Object>(&object(), "next_level");
+  levelup_info =
+      std::make_unique<UIManufact::LevelupInfo>(Utils::GetComponent<engine::Object>(level_list.get(), "levelup"));
+  for (int i = 0; i < kLevelConds; ++i)
+    conds.push_back(std::make_unique<UIManufact::Cond>(
+        Utils::GetComponent<engine::Object>(level_list.get(), "cond_" + std::to_string(i))));
+  if (engine::Object* row = level_list.get()) row->SetActive(false);
+  levelup_item = Utils::GetComponent<engine::Object>(level_list.get(), "use_item");
+  levelup_ok = Utils::GetComponent<TouchEvent>(levelup_item.get(), "b_ok");
+  if (TouchEvent* t = levelup_ok.get()) {
+    t->ClickUp.Add([this] { OnLevelUP(need_item_count); });
+    t->SetEnabled(false);
+  }
+  for (int i = 0; i < static_cast<int>(levelup_number.size()); ++i)
+    levelup_number[i] =
+        Utils::GetComponent<engine::SpriteRenderer>(levelup_item.get(), "number/num_l_" + std::to_string(i));
   if (CustomText* t = title_text.get()) t->SetText(TextData::GetUIItemLabelText(0), -1);
   for (int i = 0; i < static_cast<int>(tabs.size()); ++i)
     if (engine::Object* t = tabs[i].get()) Utils::SetLocalPositionX(t, i == 0 ? TAB_COICE_X : TAB_NOT_COICE_X);
@@ -202,12 +223,18 @@ void UIItem::OnClose() {
   closing = true;
   Sound::PlaySe(SeType::Cancel_0);
   UIMenuContents::OnClose();
+  SetTouch(false);
   for (auto& list : slots)
     for (auto& slot : list) slot->SetEnabled(false, -1);
 }
 
 void UIItem::OnHideCompleted() {
   UIMenuContents::OnHideCompleted();
+  if (use_lvup_item) {
+    use_lvup_item = false;
+    if (CharacterMain* hero = Manager::Main())
+      hero->GetItemAction(work.item, -1, data ? data->item->GetLevel(work.item) : -1);
+  }
   instance.reset();
 }
 
@@ -223,6 +250,7 @@ void UIItem::OnSelect(Item& item) {
   }
   if (CustomText* t = item_name.get()) t->SetText(TextData::GetItem(item.type), -1);
   SetDetail(item.type);
+  SetNextLevel(item.type);
 }
 
 void UIItem::OnTab(int id) {
@@ -285,6 +313,8 @@ void UIItem::ReSetDetail() {
         d, current_sheet_id == engine::ToInt(Sheet::Item0) ? BG_POS_DEFAULT_Y_ITEM0 : BG_POS_DEFAULT_Y);
   if (CustomText* t = item_name.get()) t->SetText("", -1);
   SetDetail(ItemType::None);
+  // With no slot chosen there is no tool to raise.
+  SetNextLevel(ItemType::None);
 }
 
 int UIItem::BootsPercent() const {
@@ -309,6 +339,82 @@ void UIItem::SetDetail(ItemType item) {
   t->object().SetActive(has_text);
   if (item == ItemType::Boots) t->SetText(TextData::GetBootsDetailText() + std::to_string(BootsPercent()) + "%", -1);
   if (item == ItemType::Protection) t->SetText(TextData::GetProtectionDetailText(), -1);
+}
+
+void UIItem::SetNextLevel(ItemType item) {
+  engine::Object* row = level_list.get();
+  if (!row) return;
+  const auto hide = [row] { row->SetActive(false); };
+  if (!data || item == ItemType::None) return hide();
+  // On the island the step needs the anvil standing.
+  if (data->property->area == Area::Island) {
+    const Props* anvil = PropsManager::GetProps(Region::Field, PropsType::Anvil_0, PropsCategory::Spot, 0, true);
+    if (!anvil || anvil->GetState() != PropsState::Exist) return hide();
+  }
+  if (!data->item->IsShowLevelUpItem()) return hide();
+  work = {UIManufactType::Smithery, item};
+  if (!UIManufact::IsValidItem(UIManufactType::Smithery, item)) return hide();
+  need_item_count = 1;
+  const bool can_use = SetLevel(item);
+  row->SetActive(true);
+  SetTouch(can_use);
+  SetNumber();
+}
+
+bool UIItem::SetLevel(ItemType item) {
+  for (auto& cond : conds)
+    if (engine::Object* r = cond->root.get()) r->SetActive(false);
+  consume_items.clear();
+  const int level = data->item->GetLevel(item);
+  bool can_use = true;
+  if (const UIManufact::CondRow* need = ManufactConds::Find(item, 0, level)) {
+    for (std::size_t j = 0; j < need->size() && j < conds.size(); ++j) {
+      const Data::Item& entry = (*need)[j];
+      if (engine::Object* r = conds[j]->root.get()) r->SetActive(true);
+      conds[j]->Show(entry.type, data->item->GetItemCount(entry.type), entry.count);
+      consume_items.push_back(entry);
+      if (data->item->GetItemCount(entry.type) < entry.count && data->item->IsFirst(entry.type)) can_use = false;
+    }
+  }
+  levelup_info->Show(level, level + 1);
+  return can_use;
+}
+
+void UIItem::SetTouch(bool can_use) {
+  const bool enabled = !closing && can_use && data->item->GetItemCount(ItemType::LevelupItem) >= need_item_count;
+  if (TouchEvent* t = levelup_ok.get()) {
+    t->SetEnabled(enabled);
+    if (auto* sr = t->object().GetComponent<engine::SpriteRenderer>())
+      sr->set_alpha(enabled ? 1 : kLevelOkDisabledAlpha);
+  }
+}
+
+void UIItem::SetNumber() {
+  const int count = data->item->GetItemCount(ItemType::LevelupItem);
+  const SpriteNumber set = count < need_item_count ? SpriteNumber::MiniRed : SpriteNumber::Mini;
+  engine::SpriteRenderer* tens = levelup_number[0].get();
+  engine::SpriteRenderer* ones = levelup_number[1].get();
+  if (!tens || !ones) return;
+  const int shown = std::min(count, Data::Item::LevelUpItemMax);
+  if (shown >= 10) {
+    tens->set_sprite(SpriteAsset::GetNumber(set, shown / 10));
+    ones->set_sprite(SpriteAsset::GetNumber(set, shown % 10));
+    Utils::SetPosition(&tens->object(), engine::Vec2{0, 0});
+    Utils::SetPosition(&ones->object(), engine::Vec2{4, 0});
+  } else {
+    tens->set_sprite(nullptr);
+    ones->set_sprite(SpriteAsset::GetNumber(set, shown));
+    Utils::SetPosition(&ones->object(), engine::Vec2{2, 0});
+  }
+}
+
+void UIItem::OnLevelUP(int value) {
+  if (closing || !data || work.item == ItemType::None) return;
+  use_lvup_item = true;
+  data->item->DelItem(ItemType::LevelupItem, value);
+  data->item->AddLevel(work.item);
+  data->Save();
+  OnClose();
 }
 
 }  // namespace game

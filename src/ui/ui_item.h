@@ -8,6 +8,7 @@
 #include "savedata/item_type.h"
 #include "ui/ui_item_sheet.h"
 #include "ui/ui_item_tab.h"
+#include "ui/ui_manufact.h"
 #include "ui/ui_menu_contents.h"
 
 namespace engine {
@@ -117,6 +118,14 @@ class UIItem : public UIMenuContents {
   void SetDetail(ItemType item);
   /// The boots' line: their speed-up from level and equipped ring, in percent.
   int BootsPercent() const;
+  /// The level-up row under the sheets: a tool that the anvil could raise shows the step's materials and offers to
+  /// take it for material balls instead. Hidden for anything else.
+  void SetNextLevel(ItemType item);
+  /// Shows the requirements of the tool's next step; answers whether the balls may stand in for them.
+  bool SetLevel(ItemType item);
+  void SetTouch(bool can_use);
+  void SetNumber();
+  void OnLevelUP(int value);
 
   static inline engine::Handle<UIItem> instance;
 
@@ -131,6 +140,18 @@ class UIItem : public UIMenuContents {
   std::array<engine::Handle<engine::Object>, BUTTON_MAX> touch_b;
   engine::Handle<engine::Object> detail;
   int current_sheet_id = 0;
+  static constexpr int kLevelConds = 4;
+  static constexpr float kLevelOkDisabledAlpha = 0.2f;
+  engine::Handle<engine::Object> level_list;
+  UIManufact::Work work;
+  std::vector<Data::Item> consume_items;
+  std::vector<std::unique_ptr<UIManufact::Cond>> conds;
+  std::unique_ptr<UIManufact::LevelupInfo> levelup_info;
+  engine::Handle<engine::Object> levelup_item;
+  engine::Handle<TouchEvent> levelup_ok;
+  std::array<engine::Handle<engine::SpriteRenderer>, 2> levelup_number;
+  bool use_lvup_item = false;
+  int need_item_count = 1;
   /// Set once the panel starts to close: from then on no button of it acts.
   bool closing = false;
 

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "ui/ui.h"
 #include "ui/ui_item.h"
+#include "ui/ui_reward.h"
 #include "ui/ui_setting.h"
 
 namespace game {
@@ -94,7 +95,7 @@ void UIMenu::OnTouch(Type type) {
     return;
   }
   SetActiveAll(false);
-  // The rewarded-video button of the HUD goes with the bar once it is on the scene.
+  UIReward::SetActive(false);
 }
 
 bool UIMenu::OpenPanel(Type type) {
@@ -169,7 +170,7 @@ void UIMenu::BackClose() {
 void UIMenu::Resume() {
   UI::SetFilm(false, false);
   if (UIMenu* menu = instance.get()) menu->Open();
-  // The rewarded-video button of the HUD is shown again here once it is on the scene.
+  UIReward::SetActive(true);
 }
 
 void UIMenu::DisabledAll() {
@@ -180,6 +181,7 @@ void UIMenu::DisabledAll() {
     else
       menu->SetActive(Type::Menu, false);
   }
+  UIReward::SetActive(false);
 }
 
 void UIMenu::EnabledAll() {
@@ -190,6 +192,7 @@ void UIMenu::EnabledAll() {
     else
       menu->SetActive(Type::Menu, true);
   }
+  UIReward::SetActive(true);
 }
 
 void UIMenu::SetEnabled(bool enabled) {

@@ -16,11 +16,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
 #include "platform/game_center_manager.h"
+#include "platform/link_event.h"
 #include "platform/web_mediator.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
 #include "savedata/setting.h"
 #include "ui/ui.h"
+#include "ui/ui_debug.h"
 
 namespace game {
 namespace {
@@ -33,9 +35,6 @@ constexpr std::string_view kLangDetail = "lang_detail";
 constexpr std::string_view kButton = "button";
 constexpr std::string_view kText = "text";
 constexpr std::string_view kClose = "b_close";
-// The outside pages, from the game's settings.
-constexpr std::string_view kSocialAddress = "social_address";
-constexpr std::string_view kAppsAddress = "apps_address";
 // The picker: the current language's plate and the plate of the others.
 constexpr int kCurrentForm = 2;
 constexpr int kSelectableForm = 0;
@@ -47,12 +46,6 @@ std::string ChildName(E value) {
   for (char& c : name)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return name;
-}
-
-void OpenSetting(std::string_view name) {
-  engine::Runtime* runtime = engine::Runtime::current();
-  const std::string* address = runtime ? runtime->assets().Setting(name) : nullptr;
-  WebMediator::OpenURL(address ? *address : std::string());
 }
 
 int Toggled(int onoff) { return onoff != Data::On ? Data::On : Data::Off; }
@@ -102,16 +95,16 @@ void UISetting::Init() {
   SetButton(
       Type::Lang, [this] { OnLang(); }, false);
   SetButton(
-      Type::Twitter, [] { OpenSetting(kSocialAddress); }, false);
+      Type::Twitter, [] { LinkEvent::GoToSns(); }, false);
   SetButton(
-      Type::Games, [] { OpenSetting(kAppsAddress); }, false);
+      Type::Games, [] { LinkEvent::GoToApps(); }, false);
   SetButton(
       Type::Login, [this] { OnGoogleLogin(); }, false);
   SetButton(
       Type::Achievement, [this] { ShowGoogleAchievement(); }, false);
   const bool eea = WebMediator::IsEEA();
   SetButton(
-      Type::Policy, [] { WebMediator::OpenURL(WebMediator::GetPrivacyPolicy()); }, eea);
+      Type::Policy, [] { LinkEvent::GoToPrivacyPolicy(); }, eea);
   SetButton(
       Type::Gdpr, [] { WebMediator::SetConsentForm(); }, !eea);
   if (data) {
@@ -222,7 +215,7 @@ void UISetting::OnGoogleLogin() { GameCenterManager::ManualLoginGooglePlayGames(
 void UISetting::ShowGoogleAchievement() { WebMediator::ShowAchievements(); }
 
 void UISetting::OnDebug() {
-  // The debug panel opens here once it is on the scene.
+  UIDebug::Show();
   OnClose();
 }
 

@@ -178,7 +178,8 @@ TEST_F(CharacterMainTest, HeSetsOffFromAnyStateButDeath) {
 
 TEST_F(CharacterMainTest, TheDeadHeroRefusesToLeaveDeath) {
   CharacterMain* hero = Hero(Id(1, 1));
-  ASSERT_TRUE(hero->SetDeath());
+  hero->SetDeath();
+  ASSERT_EQ(hero->state, State::Death);
   EXPECT_FALSE(hero->SetDeath());
   // Late calls from a closing dialog or a scripted walk.
   EXPECT_FALSE(hero->SetState(State::Idle));

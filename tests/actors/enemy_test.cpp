@@ -106,7 +106,7 @@ TEST_F(EnemyCombatTest, TwoHitPointsGoInOneBlowOfTwoOrTwoSpacedBlowsOfOne) {
   EXPECT_FALSE(enemy->SetHurt(1)) << "the hurt guard refuses";
   EXPECT_EQ(enemy->cur_power, 1);
   game_.Run(0.6f);
-  EXPECT_EQ(enemy->state, State::Idle) << "the hurt clip ends itself";
+  EXPECT_NE(enemy->state, State::Hurt) << "the hurt clip ends itself";
   EXPECT_TRUE(enemy->SetHurt(1));
   EXPECT_EQ(enemy->state, State::Death);
   EXPECT_TRUE(data_->property->IsEnemyHunt(0));

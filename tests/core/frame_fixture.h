@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../savedata/save_fixture.h"
+#include "actors/enemy_manager.h"
 #include "core/cipher_settings.h"
 #include "core/data_holder.h"
 #include "core/game_components.h"
@@ -84,6 +85,11 @@ class FrameTest : public ::testing::Test {
     add("SpriteAsset", {{"title", {"title_0", "title_1"}, "test"}});
     add("PrefabAsset", {});
     add("AnimationAsset", {});
+    // The pooled enemy: a bare figure of the enemy category.
+    engine::TemplateData enemy;
+    enemy.name = enemy.root.name = "enemy";
+    enemy.root.components.push_back({"Enemy", engine::Fields{{{"category", {"Enemy"}, "test"}}, nullptr}});
+    assets.AddTemplate(std::move(enemy));
     // Open ground over the whole field grid of each area with a field.
     for (const char* area_map : {"map_0", "underground", "basecamp_0"}) {
       engine::TileMapData map;
@@ -120,6 +126,7 @@ class FrameTest : public ::testing::Test {
     engine::Object* o = engine::Object::Create("Manager");
     o->AddComponent<SortedManager>();
     o->AddComponent<Map>();
+    o->AddComponent<EnemyManager>();
     o->SetActive(false);
     Manager* m = o->AddComponent<Manager>();
     m->area = area;

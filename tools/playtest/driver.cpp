@@ -210,18 +210,49 @@ std::optional<engine::Vec2> Driver::PixelOf(const std::string& path, std::string
     error = "no camera shows " + path;
     return std::nullopt;
   }
-  engine::Vec2 world = object->WorldMatrix().Apply(box->offset());
-  engine::Vec2 pixel = camera->WorldToScreen(world);
-  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= settings_.width || pixel.y >= settings_.height) {
+  // The middle of the box first; when something else lies over it there, a player taps a part that shows: the
+  // points of a grid over the box, nearest the middle first.
+  const auto on_screen = [&](engine::Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < settings_.width && p.y < settings_.height;
+  };
+  const engine::Vec2 middle = camera->WorldToScreen(object->WorldMatrix().Apply(box->offset()));
+  if (!on_screen(middle)) {
     error = path + " is off screen";
     return std::nullopt;
   }
-  engine::Object* hit = engine::HitTest(game_.runtime(), camera->ScreenToWorld(pixel), camera->layer_mask());
-  if (hit != object) {
-    error = path + " is covered by " + (hit ? hit->Path() : std::string("nothing"));
-    return std::nullopt;
+  // What takes a tap at a pixel: the screen's cameras drawn over the object's come first.
+  std::vector<engine::Camera*> over;
+  for (engine::Object* root : game_.runtime().Roots()) {
+    root->Walk([&](engine::Object& o) {
+      auto* c = o.GetComponent<engine::Camera>();
+      if (c && c != camera && c->IsActiveAndEnabled() && c->depth() > camera->depth()) over.push_back(c);
+    });
   }
-  return pixel;
+  const auto taker = [&](engine::Vec2 pixel) {
+    for (engine::Camera* c : over)
+      if (engine::Object* above = engine::HitTest(game_.runtime(), c->ScreenToWorld(pixel), c->layer_mask()))
+        return above;
+    return engine::HitTest(game_.runtime(), camera->ScreenToWorld(pixel), camera->layer_mask());
+  };
+  engine::Object* hit = taker(middle);
+  if (hit == object) return middle;
+  constexpr int kGrid = 4;  // points from the middle to each edge
+  std::optional<engine::Vec2> best;
+  float best_distance = 0;
+  for (int i = -kGrid + 1; i < kGrid; ++i) {
+    for (int j = -kGrid + 1; j < kGrid; ++j) {
+      const engine::Vec2 local =
+          box->offset() + engine::Vec2{box->size().x * i / (2.0f * kGrid), box->size().y * j / (2.0f * kGrid)};
+      const engine::Vec2 pixel = camera->WorldToScreen(object->WorldMatrix().Apply(local));
+      const float distance = static_cast<float>(i * i + j * j);
+      if (!on_screen(pixel) || (best && distance >= best_distance)) continue;
+      if (taker(pixel) != object) continue;
+      best = pixel;
+      best_distance = distance;
+    }
+  }
+  if (!best) error = path + " is covered by " + (hit ? hit->Path() : std::string("nothing"));
+  return best;
 }
 
 std::optional<engine::Vec2> Driver::PixelOfNode(int id, std::string& error) {
@@ -270,6 +301,8 @@ std::optional<engine::Vec2> Driver::PixelOfNode(int id, std::string& error) {
   }
   return pixel;
 }
+
+engine::Object* Driver::Find(const std::string& path) { return FindByPath(game_.runtime(), path); }
 
 std::vector<Tappable> Driver::TappableObjects() {
   std::vector<Tappable> found;

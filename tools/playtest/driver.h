@@ -57,14 +57,16 @@ class Driver {
   /// Writes a stored entry, for the next boot.
   void Store(const std::string& key, const std::string& value);
 
-  /// The pixel at which `path` takes a tap; empty with `error` when it is off screen, cannot be touched or
-  /// something else would take the tap there.
+  /// The pixel at which `path` takes a tap: the middle of its box, or the part of the box nearest the middle that
+  /// nothing else covers; empty with `error` when it is off screen, cannot be touched or is covered all over.
   std::optional<engine::Vec2> PixelOf(const std::string& path, std::string& error);
   /// The pixel at which a tap lands on the walk grid's node `id` (the middle of its cell); empty with `error` when
   /// the scene has no such node, the ground takes no taps now, the node is off screen or something else would take
   /// the tap there.
   std::optional<engine::Vec2> PixelOfNode(int id, std::string& error);
   std::vector<Tappable> TappableObjects();
+  /// The object at `path` (the root's name, then child names), or null.
+  engine::Object* Find(const std::string& path);
   /// One JSON line with what the game shows of its state.
   std::string StateJson();
   /// Draws the screen into a PNG; a relative `file` goes under the shot folder when one is set.

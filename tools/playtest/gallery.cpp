@@ -5,13 +5,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/data_holder.h"
 #include "engine/content.h"
 #include "engine/enum.h"
 #include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
 #include "engine/text/script_sample.h"
+#include "savedata/data.h"
+#include "savedata/item_data.h"
 #include "savedata/lang.h"
 #include "script.h"
+#include "ui/ui_item.h"
+#include "ui/ui_manufact.h"
+#include "world/props_manager.h"
 
 namespace playtest {
 
@@ -171,6 +177,59 @@ bool ClipSheets(const engine::Assets& assets, const std::string& folder, engine:
   return sheet.Flush();
 }
 
+// The screens that open only at a station, shown over the island with a pack that fills every row they have.
+bool StationScreenShots(Driver& driver, const std::string& folder) {
+  using game::ItemType;
+  driver.game().runtime().LoadScene("map_0");
+  driver.Wait(6.0);  // past the opening
+  game::Data* data = game::DataHolder::Get();
+  if (!data) return true;
+  game::Data::ItemData& items = *data->item;
+  for (ItemType tool : game::UIManufact::Select::IdToItem) items.AddItem(tool, 1);
+  items.SetLevel(ItemType::Sword, 12);
+  items.SetLevel(ItemType::Axe, 3);
+  for (auto [item, count] : {std::pair{ItemType::Wood, 25},
+                             {ItemType::Rock, 140},
+                             {ItemType::Iron, 12},
+                             {ItemType::Silver, 3},
+                             {ItemType::LevelupItem, 4}})
+    items.AddItem(item, count);
+  std::string error;
+  const auto shot = [&](const std::string& name) {
+    driver.Wait(0.3);
+    if (driver.Shot(folder + "/screen_" + name + ".png", error)) return true;
+    std::fprintf(stderr, "gallery: %s\n", error.c_str());
+    return false;
+  };
+  bool ok = true;
+  if (game::UIManufact* screen = game::UIManufact::Show(ItemType::FenceIron, 2, nullptr, nullptr)) {
+    ok = shot("ui_manufact") && ok;
+    screen->OnCancel();
+    driver.Wait(0.3);
+  }
+  if (game::UIManufact* screen = game::UIManufact::Show(nullptr, nullptr)) {
+    driver.Wait(0.3);  // the chooser comes up once the screen has opened
+    screen->select->OnTouch(0);
+    ok = shot("ui_manufact_smithery") && ok;
+    screen->OnCancel();
+    driver.Wait(0.3);
+  }
+  // The items panel's level-up row wants the island's anvil standing.
+  game::PropsManager::RequestStateTransition(game::Region::Field,
+                                             game::PKey(game::PropsType::Anvil_0, game::PropsCategory::Spot, 0),
+                                             game::PropsState::Exist, true);
+  driver.Wait(0.3);
+  if (game::UIItem* panel = game::UIItem::Show()) {
+    driver.Wait(0.3);
+    for (auto& slot : panel->slots[0])
+      if (slot->type == ItemType::Axe) panel->OnSelect(*slot);
+    ok = shot("ui_item_level_up") && ok;
+    panel->OnClose();
+    driver.Wait(0.3);
+  }
+  return ok;
+}
+
 // Plays each screen script on a fresh save; the shots land in folder/screens as <language>_<shot>.
 bool ScreenShots(const Settings& settings, const std::string& scripts, const std::string& folder) {
   std::vector<std::filesystem::path> files;
@@ -235,6 +294,7 @@ bool RunGallery(Driver& driver, const std::string& folder, const GalleryOptions&
     std::fprintf(stderr, "gallery: %s\n", error.c_str());
     return false;
   }
+  if (!StationScreenShots(driver, folder)) return false;
   engine::Fonts fonts;
   if (!SpriteSheets(runtime.assets(), folder, fonts) || !ClipSheets(runtime.assets(), folder, fonts)) return false;
   return options.screens.empty() || ScreenShots(driver.settings(), options.screens, folder);

@@ -9,6 +9,7 @@
 #include "driver.h"
 #include "engine/log.h"
 #include "gallery.h"
+#include "route.h"
 #include "script.h"
 #include "shell/game_process.h"
 
@@ -35,6 +36,15 @@ int main(int argc, char** argv) {
   gallery->add_option("--screens", gallery_options.screens, "Folder of scripts that open and shoot screens");
   gallery->add_flag("--screens-only", gallery_options.screens_only, "Only the screens, not the scenes and sheets");
 
+  auto* route = app.add_subcommand("route", "Plays a chapter from a fresh save by pointer alone");
+  playtest::RouteOptions route_options;
+  route_options.out_folder = ".";
+  route->add_option("chapter", route_options.chapter, "Chapter: tent, sword, or hand");
+  route->add_flag("--follow-hand", route_options.follow_hand, "Tap only where the pointing hand points");
+  route->add_option("--out", route_options.out_folder, "Folder for the screenshots")->capture_default_str();
+  route->add_flag("--screens", route_options.screen_shots, "Also save each screen the route answers");
+  route->add_option("--routes", route_options.routes_folder, "Folder of the chapter files")->capture_default_str();
+
   CLI11_PARSE(app, argc, argv);
 
   if (std::sscanf(size.c_str(), "%dx%d", &settings.width, &settings.height) != 2) {
@@ -59,6 +69,13 @@ int main(int argc, char** argv) {
       }
       ok = playtest::RunScript(driver, in, script_file);
     }
+  } else if (*route) {
+    if (route_options.chapter == "hand") route_options.follow_hand = true;
+    if (route_options.chapter.empty() && !route_options.follow_hand) {
+      std::fprintf(stderr, "playtest: route takes a chapter or --follow-hand\n");
+      return 2;
+    }
+    ok = playtest::RunRoute(driver, route_options);
   } else if (*gallery) {
     ok = playtest::RunGallery(driver, gallery_folder, gallery_options);
   }

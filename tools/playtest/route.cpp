@@ -1,0 +1,481 @@
+#include "route.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "actors/character_main.h"
+#include "core/data_holder.h"
+#include "core/manager.h"
+#include "engine/enum.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/touch.h"
+#include "route_chapters.h"
+#include "savedata/data.h"
+#include "savedata/event_data.h"
+#include "savedata/help_data.h"
+#include "savedata/item_data.h"
+#include "savedata/property.h"
+#include "story/help_type.h"
+#include "ui/ui_heart.h"
+#include "world/props.h"
+#include "world/props_manager.h"
+#include "world/props_reuse.h"
+
+namespace playtest {
+
+namespace {
+
+using game::CharacterState;
+using game::PropsState;
+
+constexpr double kLook = 0.1;         // game seconds between two looks at the screen
+constexpr double kSettle = 0.5;       // the player waits that long after play comes back before the next tap
+constexpr double kHandPatience = 80;  // more than two rounds of the hints' checks
+constexpr int kTries = 6;             // taps on one object that change nothing before the route gives up
+
+std::string Words(game::ItemType item) { return std::string(engine::NameOf(item)); }
+
+std::string NameOf(const game::Props& p) {
+  return std::string(engine::NameOf(p.type)) + " " + std::string(engine::NameOf(p.category)) + " " +
+         std::to_string(p.id);
+}
+
+double UsualLimit(Deed deed) {
+  switch (deed) {
+    case Deed::Gather: return 1800;
+    case Deed::Build:
+    case Deed::Craft:
+    case Deed::Rest: return 90;
+    default: return 60;
+  }
+}
+
+std::string DeedWords(const RouteStep& step) {
+  switch (step.deed) {
+    case Deed::Pick: return "pick up " + step.object;
+    case Deed::Clear: return "clear " + step.object;
+    case Deed::Build: return "build " + step.object;
+    case Deed::Rest: return "rest in " + step.object;
+    case Deed::Gather: return "gather " + std::to_string(step.count) + " " + Words(step.item);
+    case Deed::Craft: return "get a " + Words(step.item) + " from " + step.object;
+    case Deed::Visit: return "hear the story of " + step.object;
+  }
+  return step.object;
+}
+
+/// The player at the screen: looks at what is shown, taps, waits.
+class Player {
+ public:
+  Player(Driver& driver, const RouteOptions& options) : driver_(driver), options_(options) {}
+
+  /// Plays one step until its goal holds; false with `why` when it does not get there in time.
+  bool Do(const RouteStep& step, std::string& why);
+  /// Taps where the hand points until the sword is held; false with `why` when no hand leads on.
+  bool FollowHand(std::string& why);
+  /// Waits a little for the screen to come to rest, as the player would before looking back at it.
+  void Settle() {
+    WaitFor([this] { return Ready(); }, 10);
+  }
+  /// Game seconds played so far.
+  double played() const { return played_; }
+
+ private:
+  void Wait(double seconds) {
+    driver_.Wait(seconds);
+    played_ += seconds;
+  }
+  static game::Data* Saved() { return game::DataHolder::Get(); }
+  static game::CharacterMain* Hero() { return game::Manager::Main(); }
+  game::Props* PropsOf(const std::string& object) {
+    engine::Object* o = driver_.Find("Manager/" + object);
+    return o ? o->GetComponent<game::Props>() : nullptr;
+  }
+  int Held(game::ItemType item) const {
+    const game::Data* data = Saved();
+    return data && data->item ? std::max(data->item->GetItemCount(item), 0) : 0;
+  }
+  /// Whether the screen and the world take taps, no screen is open and the castaway stands ready.
+  bool Ready() {
+    const game::Manager* m = game::Manager::Instance();
+    const game::CharacterMain* hero = Hero();
+    if (!m || !m->running || !hero || !game::UIHeart::IsValid()) return false;
+    const auto takes = [](const game::TouchManager& router, game::TouchMode mode) {
+      return std::find(router.mode.begin(), router.mode.end(), mode) != router.mode.end();
+    };
+    if (!takes(m->touch_m, game::TouchMode::ITEM)) return false;
+    if (hero->state != CharacterState::Idle && hero->state != CharacterState::Recover) return false;
+    return !ScreenButton("b_ok") && !ScreenButton("b_cancel");
+  }
+  /// The tappable button of that name on an open screen, if one is shown.
+  std::optional<engine::Vec2> ScreenButton(const std::string& name) {
+    engine::Object* ui = driver_.Find("UI");
+    if (!ui) return std::nullopt;
+    std::vector<std::string> paths;
+    ui->Walk([&](engine::Object& o) {
+      if (o.name() == name && o.active_in_hierarchy() && o.GetComponent<engine::BoxCollider>())
+        paths.push_back(o.Path());
+    });
+    for (const std::string& path : paths) {
+      std::string ignored;
+      if (auto pixel = driver_.PixelOf(path, ignored)) return pixel;
+    }
+    return std::nullopt;
+  }
+  /// Waits, answering the OK of any screen that opens, until `done` holds or `seconds` have passed.
+  bool WaitFor(const std::function<bool()>& done, double seconds) {
+    for (double t = 0; t < seconds; t += kLook) {
+      if (done()) return true;
+      if (AnswerScreen()) continue;
+      Wait(kLook);
+    }
+    return done();
+  }
+  /// Taps the OK of an open screen; when its OK cannot be tapped (the player cannot pay), backs out through its
+  /// cancel. True when there was a button to tap.
+  bool AnswerScreen() {
+    if (auto ok = ScreenButton("b_ok")) {
+      ScreenShot();
+      driver_.Tap(*ok);
+      Wait(kSettle);
+      return true;
+    }
+    if (auto cancel = ScreenButton("b_cancel")) {
+      ScreenShot();
+      declined_ = Busy();
+      driver_.Tap(*cancel);
+      Wait(kSettle);
+      return true;
+    }
+    return false;
+  }
+  /// A shot of each screen the route answers, when asked for.
+  void ScreenShot() {
+    if (!options_.screen_shots) return;
+    const std::string file =
+        (std::filesystem::path(options_.out_folder) / ("route_screen_" + std::to_string(++screens_) + ".png")).string();
+    std::string error;
+    if (!driver_.Shot(file, error)) std::fprintf(stderr, "route: %s\n", error.c_str());
+  }
+  /// Taps the object's touch box once play is ready and waits until the castaway is done with it.
+  bool TapAndWork(const std::string& object, const std::function<bool()>& goal, std::string& why);
+  /// Rests in the tent until the hearts are full.
+  bool RestInTent(std::string& why);
+  /// Whether the work on `p` may be paid in hearts now; rests first when the tent stands.
+  bool EnsureHearts(game::Props& p, std::string& why);
+  bool Play(const RouteStep& step, std::string& why);
+  bool Goal(const RouteStep& step, const game::Props* p) const;
+  /// Why play is not ready, in words.
+  std::string Busy();
+  std::string HintsOpen();
+
+  Driver& driver_;
+  const RouteOptions& options_;
+  double played_ = 0;
+  bool rested_ = false;
+  int screens_ = 0;
+  std::string declined_;  // the last screen closed through its cancel, and why
+};
+
+bool Player::Goal(const RouteStep& step, const game::Props* p) const {
+  const game::Data* data = Saved();
+  if (!data) return false;
+  switch (step.deed) {
+    case Deed::Pick:
+    case Deed::Clear: return p && p->GetState() == PropsState::NotExist;
+    case Deed::Build: return p && p->GetState() == PropsState::Exist;
+    case Deed::Rest:
+      return rested_ && data->property->recovered != 0 && data->property->heart.min == data->property->heart.max &&
+             game::UIHeart::IsValid();
+    case Deed::Gather: return Held(step.item) >= step.count;
+    case Deed::Craft: return Held(step.item) >= 1;
+    case Deed::Visit: return p && data->events->IsOccured(p->arrived_event);
+  }
+  return false;
+}
+
+std::string Player::Busy() {
+  const game::Manager* m = game::Manager::Instance();
+  const game::CharacterMain* hero = Hero();
+  if (!m || !hero) return "the scene has no manager or no castaway";
+  if (!m->running) return "the game is paused";
+  std::string out = "the castaway is in " + std::string(engine::NameOf(hero->state));
+  if (const game::Props* target = hero->target_props.get()) out += " at " + NameOf(*target);
+  if (ScreenButton("b_cancel"))
+    out += ScreenButton("b_ok") ? ", a screen is open" : ", a screen is open and its OK cannot be tapped";
+  else
+    out += ", no screen is open";
+  if (!game::UIHeart::IsValid()) out += ", the hearts are still changing";
+  return out;
+}
+
+bool Player::EnsureHearts(game::Props& p, std::string& why) {
+  const game::Data* data = Saved();
+  if (!p.HasConsumeHeart() || data->property->heart.min > 1) return true;
+  game::Props* tent = PropsOf("props_spot/tent_0_0");
+  if (!tent || tent->GetState() != PropsState::Exist) {
+    why = "no heart is left for " + NameOf(p) + " and there is no tent to rest in yet";
+    return false;
+  }
+  return RestInTent(why);
+}
+
+bool Player::RestInTent(std::string& why) {
+  rested_ = false;
+  const game::Data* data = Saved();
+  const auto full = [&] {
+    return rested_ && data->property->heart.min == data->property->heart.max && game::UIHeart::IsValid() && Ready();
+  };
+  for (int tries = 0; tries < kTries && !full(); ++tries) {
+    if (!WaitFor([&] { return Ready(); }, 30)) break;
+    std::string error;
+    auto pixel = driver_.PixelOf("Manager/props_spot/tent_0_0/touch", error);
+    if (!pixel) {
+      why = "the tent cannot be tapped: " + error;
+      return false;
+    }
+    driver_.Tap(*pixel);
+    // He walks there and lies down; the bar runs and the hearts fly back.
+    WaitFor([&] { return Hero()->state == CharacterState::Recover; }, 30);
+    if (Hero()->state == CharacterState::Recover) rested_ = true;
+    WaitFor(full, 30);
+  }
+  if (!full()) {
+    why = "resting in the tent did not bring the hearts back (" + std::to_string(data->property->heart.min) + " of " +
+          std::to_string(data->property->heart.max) + " points)";
+    return false;
+  }
+  return true;
+}
+
+bool Player::TapAndWork(const std::string& object, const std::function<bool()>& goal, std::string& why) {
+  const std::string path = "Manager/" + object + "/touch";
+  if (!WaitFor([&] { return goal() || Ready(); }, 30)) {
+    why = "play did not come back to the player: " + Busy();
+    return false;
+  }
+  if (goal()) return true;
+  std::string error;
+  auto pixel = driver_.PixelOf(path, error);
+  if (!pixel) {
+    // A failure notice or a popup may lie over it for a moment.
+    Wait(1);
+    pixel = driver_.PixelOf(path, error);
+  }
+  if (!pixel) {
+    why = error;
+    return false;
+  }
+  driver_.Tap(*pixel);
+  // He sets off, walks, works or opens a screen; the player waits until he stands ready again.
+  WaitFor([&] { return goal() || !Ready(); }, 2);
+  WaitFor([&] { return goal() || Ready(); }, 60);
+  return true;
+}
+
+bool Player::Do(const RouteStep& step, std::string& why) {
+  if (Play(step, why)) return true;
+  if (const game::Props* p = PropsOf(step.object))
+    why += "; " + NameOf(*p) + " is " + std::string(engine::NameOf(p->GetState()));
+  return false;
+}
+
+bool Player::Play(const RouteStep& step, std::string& why) {
+  const double limit = step.limit > 0 ? step.limit : UsualLimit(step.deed);
+  const double start = played_;
+  if (step.deed == Deed::Rest) {
+    if (!RestInTent(why)) return false;
+    return true;
+  }
+  game::Props* target = PropsOf(step.object);
+  if (!target) {
+    why = "the scene has no object " + step.object;
+    return false;
+  }
+  int tries = 0;
+  std::set<std::string> no_use;  // sources on which a tap changed nothing: out of reach for now
+  while (!Goal(step, target)) {
+    if (played_ - start > limit) {
+      why = "the goal did not hold within " + std::to_string(static_cast<int>(limit)) + " s";
+      return false;
+    }
+    std::string object = step.object;
+    game::Props* p = target;
+    if (step.deed == Deed::Gather) {
+      // The first of the sources that has grown back; none: wait as a player would.
+      p = nullptr;
+      for (const std::string& source : step.sources) {
+        auto* reuse = dynamic_cast<game::PropsReuse*>(PropsOf(source));
+        if (reuse && !no_use.contains(source) && reuse->GetState() == PropsState::Exist && reuse->IsPassedTime()) {
+          p = reuse;
+          object = source;
+          break;
+        }
+      }
+      if (no_use.size() == step.sources.size()) {
+        why = "none of the sources gave anything when tapped";
+        return false;
+      }
+      if (!p) {
+        Wait(1);
+        continue;
+      }
+    }
+    if (!EnsureHearts(*p, why)) return false;
+    const int held_before = step.item != game::ItemType::None ? Held(step.item) : 0;
+    const PropsState state_before = p->GetState();
+    if (!TapAndWork(
+            object, [&] { return Goal(step, target); }, why))
+      return false;
+    const bool changed =
+        p->GetState() != state_before || (step.item != game::ItemType::None && Held(step.item) != held_before);
+    if (!changed && step.deed == Deed::Gather) no_use.insert(object);
+    tries = changed ? 0 : tries + 1;
+    if (tries >= kTries) {
+      why = "tapped " + object + " " + std::to_string(kTries) + " times and nothing came of it";
+      if (!declined_.empty()) why += "; the last screen was closed by its cancel: " + declined_;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The island's hints and the object each one points at.
+struct HintTarget {
+  game::HelpType hint;
+  const char* object;
+};
+constexpr HintTarget kIslandHints[] = {
+    {game::HelpType::GetShovel, "props_item/shovel_0"},
+    {game::HelpType::FirstTree_0, "props_obstacle/tree_1_0"},
+    {game::HelpType::FirstTree_1, "props_obstacle/tree_1_1"},
+    {game::HelpType::FirstTree_2, "props_obstacle/tree_1_14"},
+    {game::HelpType::TreeForPath, "props_obstacle/tree_1_2"},
+    {game::HelpType::Recover, "props_spot/tent_0_0"},
+    {game::HelpType::Mob_1_Pickaxe, "props_ch/mob_1"},
+    {game::HelpType::Rock_0, "props_reuse/rock_0_0"},
+    {game::HelpType::Rock_1, "props_reuse/rock_0_1"},
+    {game::HelpType::TreeForMole_0, "props_obstacle/tree_0_0"},
+    {game::HelpType::TreeForMole_1, "props_obstacle/tree_0_1"},
+    {game::HelpType::Mob_2_Tree, "props_obstacle/tree_0_5"},
+    {game::HelpType::Mob_2_Second, "props_ch/mob_2"},
+};
+
+std::string Player::HintsOpen() {
+  const game::Data* data = Saved();
+  if (!data) return {};
+  std::string out;
+  for (const HintTarget& h : kIslandHints) {
+    if (data->help->IsCompleted(h.hint)) continue;
+    const game::Props* p = PropsOf(h.object);
+    out += "\n  open hint " + std::string(engine::NameOf(h.hint)) + " on " + h.object + " (" +
+           (p ? std::string(engine::NameOf(p->GetState())) : std::string("missing")) + ")";
+  }
+  return out;
+}
+
+bool Player::FollowHand(std::string& why) {
+  double since_hand = 0;
+  int tries = 0;
+  game::HelpType last = game::HelpType::None;
+  while (Held(game::ItemType::Sword) < 1) {
+    AnswerScreen();
+    // The hands on screen: each hangs over the object that holds it.
+    game::Props* owner = nullptr;
+    std::string object;
+    for (engine::Object* root : driver_.game().runtime().Roots()) {
+      root->Walk([&](engine::Object& o) {
+        auto* p = o.GetComponent<game::Props>();
+        if (owner || !p || !p->help_cursor) return;
+        if (engine::Object* hand = p->help_cursor.root.get(); hand && hand->active_in_hierarchy()) {
+          owner = p;
+          object = o.Path();
+        }
+      });
+    }
+    if (!owner || !Ready()) {
+      Wait(kLook);
+      since_hand += kLook;
+      if (since_hand > kHandPatience) {
+        why = "no hand has pointed anywhere for " + std::to_string(static_cast<int>(kHandPatience)) + " s; hearts " +
+              std::to_string(Saved()->property->heart.min) + " of " + std::to_string(Saved()->property->heart.max) +
+              HintsOpen();
+        return false;
+      }
+      continue;
+    }
+    since_hand = 0;
+    const game::HelpType hint = owner->help_cursor.type;
+    tries = hint == last ? tries + 1 : 0;
+    last = hint;
+    if (tries >= kTries) {
+      why = "the hand of " + std::string(engine::NameOf(hint)) + " stays on " + object + " after " +
+            std::to_string(kTries) + " taps; hearts " + std::to_string(Saved()->property->heart.min) + HintsOpen();
+      return false;
+    }
+    const std::string under_manager = object.substr(object.find('/') + 1);
+    if (!TapAndWork(
+            under_manager, [] { return false; }, why))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RunRoute(Driver& driver, const RouteOptions& options) {
+  std::string error;
+  if (!driver.EnsureBooted(error)) {
+    std::fprintf(stderr, "route: %s\n", error.c_str());
+    return false;
+  }
+  const std::string name = options.follow_hand ? std::string("hand") : options.chapter;
+  const auto shot = [&](const std::string& what) {
+    const std::string file =
+        (std::filesystem::path(options.out_folder) / ("route_" + name + "_" + what + ".png")).string();
+    std::string e;
+    if (!driver.Shot(file, e)) std::fprintf(stderr, "route: %s\n", e.c_str());
+    return file;
+  };
+  Player player(driver, options);
+  // The title, the loading and the opening: the castaway wakes on the beach.
+  driver.Wait(9);
+  const auto stuck = [&](const std::string& step, const std::string& why) {
+    const std::string file = shot("stuck");
+    std::fprintf(stderr, "route %s: stuck at %s after %.0f s of play: %s\n  last screen: %s\n  state: %s\n",
+                 name.c_str(), step.c_str(), player.played(), why.c_str(), file.c_str(), driver.StateJson().c_str());
+    return false;
+  };
+  RouteChapter chapter;
+  if (!options.follow_hand && !LoadRouteChapter(options.routes_folder, options.chapter, chapter, error)) {
+    std::fprintf(stderr, "route: %s\n", error.c_str());
+    return false;
+  }
+  if (options.follow_hand || chapter.follow_hand) {
+    if (!player.FollowHand(error)) return stuck("the pointing hand", error);
+  } else {
+    std::vector<RouteStep> steps;
+    if (!StepsFromTheBeach(options.routes_folder, options.chapter, steps, error)) {
+      std::fprintf(stderr, "route: %s\n", error.c_str());
+      return false;
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const std::string step =
+          "step " + std::to_string(i + 1) + " of " + std::to_string(steps.size()) + " (" + DeedWords(steps[i]) + ")";
+      if (!player.Do(steps[i], error)) return stuck(step, error);
+      if (engine::LoggedErrorCount() > 0) return stuck(step, "the game logged an error");
+      std::printf("%6.0f s  %s\n", player.played(), step.c_str());
+      std::fflush(stdout);
+    }
+  }
+  player.Settle();
+  std::printf("route %s: done after %.0f s of play\n  last screen: %s\n  state: %s\n", name.c_str(), player.played(),
+              shot("end").c_str(), driver.StateJson().c_str());
+  return true;
+}
+
+}  // namespace playtest

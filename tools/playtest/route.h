@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "driver.h"
+
+namespace playtest {
+
+/// How a route is played.
+struct RouteOptions {
+  std::string chapter;        // a chapter name; "hand" follows the pointing hand
+  bool follow_hand = false;   // tap only where the pointing hand points, and the OK of each screen
+  std::string out_folder;     // where the screenshots go
+  bool screen_shots = false;  // also a shot of each screen as the route answers it
+  std::string routes_folder = "tests/playtest/routes";  // the chapter files
+};
+
+/// Plays a chapter from a fresh save by pointer alone: taps at the screen positions of the objects the route
+/// names (or that the hand points at) and waits, checking each step's goal in the game's state within a time limit.
+/// On the first step that does not get there it answers false after writing, on standard error, the step, the
+/// reason and the state line, and a screenshot of the screen as it was into `out_folder`.
+bool RunRoute(Driver& driver, const RouteOptions& options);
+
+}  // namespace playtest

@@ -1,0 +1,130 @@
+#include "route_chapters.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/enum.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr int kMaxChapters = 64;  // a longer chain of "after" lines is a loop
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool Number(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && out > 0;
+}
+
+// One step from the words of its line; empty `why` and a step, or `why`.
+bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
+  if (w.size() >= 2 && w[w.size() - 2] == "within") {
+    if (!Number(w.back(), step.limit)) {
+      why = "\"within\" takes a number of seconds above 0";
+      return false;
+    }
+    w.resize(w.size() - 2);
+  }
+  const std::string& deed = w[0];
+  const auto item = [&](const std::string& name) {
+    auto parsed = engine::ParseEnum<ItemType>(name);
+    if (!parsed || *parsed == ItemType::None) why = "no item is called " + name;
+    return parsed.value_or(ItemType::None);
+  };
+  if ((deed == "pick" || deed == "clear" || deed == "build" || deed == "visit") && w.size() == 2) {
+    step.deed = deed == "pick"    ? Deed::Pick
+                : deed == "clear" ? Deed::Clear
+                : deed == "build" ? Deed::Build
+                                  : Deed::Visit;
+    step.object = w[1];
+  } else if (deed == "rest" && w.size() <= 2) {
+    step.deed = Deed::Rest;
+    step.object = w.size() == 2 ? w[1] : "props_spot/tent_0_0";
+  } else if (deed == "gather" && w.size() >= 4) {
+    double count = 0;
+    if (!Number(w[2], count) || count != static_cast<int>(count)) {
+      why = "gather takes a whole count";
+      return false;
+    }
+    step.deed = Deed::Gather;
+    step.item = item(w[1]);
+    step.count = static_cast<int>(count);
+    step.sources.assign(w.begin() + 3, w.end());
+    step.object = step.sources.front();
+  } else if (deed == "craft" && w.size() == 3) {
+    step.deed = Deed::Craft;
+    step.item = item(w[1]);
+    step.object = w[2];
+  } else {
+    why = "cannot read this step";
+    return false;
+  }
+  return why.empty();
+}
+
+}  // namespace
+
+bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error) {
+  const std::string file = (std::filesystem::path(folder) / (name + ".txt")).string();
+  std::ifstream in(file);
+  if (!in) {
+    error = "no chapter " + name + " (" + file + ")";
+    return false;
+  }
+  chapter = RouteChapter{};
+  chapter.name = name;
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::vector<std::string> w = Words(line);
+    if (w.empty()) continue;
+    std::string why;
+    if (w[0] == "after" && w.size() == 2) {
+      chapter.after = w[1];
+    } else if (w[0] == "follow-hand" && w.size() == 1) {
+      chapter.follow_hand = true;
+    } else if (w[0] == "pending" && w.size() >= 2) {
+      chapter.pending = line.substr(line.find("pending") + 8);
+    } else {
+      RouteStep step;
+      if (!ReadStep(w, step, why)) {
+        error = file + ":" + std::to_string(number) + ": " + why;
+        return false;
+      }
+      chapter.steps.push_back(std::move(step));
+    }
+  }
+  return true;
+}
+
+bool StepsFromTheBeach(const std::string& folder, const std::string& name, std::vector<RouteStep>& steps,
+                       std::string& error) {
+  std::vector<RouteChapter> chain;
+  for (std::string next = name; !next.empty();) {
+    if (chain.size() == kMaxChapters) {
+      error = "the chapters before " + name + " come after each other in a loop";
+      return false;
+    }
+    RouteChapter chapter;
+    if (!LoadRouteChapter(folder, next, chapter, error)) return false;
+    next = chapter.after;
+    chain.push_back(std::move(chapter));
+  }
+  steps.clear();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    steps.insert(steps.end(), it->steps.begin(), it->steps.end());
+  return true;
+}
+
+}  // namespace playtest

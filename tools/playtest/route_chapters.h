@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "savedata/item_type.h"
+
+namespace playtest {
+
+using game::ItemType;
+
+/// What the player sets out to do in one step of a route.
+enum class Deed {
+  Pick,    // walk to an item on the ground and take it
+  Clear,   // dig out, cut or break an object until it is gone
+  Build,   // work on an object that is being built, through its screen, until it stands
+  Rest,    // lie down in the tent until the hearts are full
+  Gather,  // work on renewable objects, taking turns, until enough of an item is held
+  Craft,   // ask a villager for a tool through his screen until it is held
+  Visit,   // walk to a villager until his story has been told
+};
+
+/// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
+/// them ("props_obstacle/tree_1_0"); the route taps the child "touch" of each.
+struct RouteStep {
+  Deed deed;
+  std::string object;                // the object of the deed; for Gather, the first of the sources
+  ItemType item = ItemType::None;    // Gather, Craft: the item to hold
+  int count = 1;                     // Gather: how many to hold
+  std::vector<std::string> sources;  // Gather: the renewable objects to take turns on, nearest first
+  double limit = 0;                  // game seconds the step may take; 0 takes the deed's usual limit
+};
+
+/// A named part of the game played from a fresh save: the chapter before it first, then its own steps.
+struct RouteChapter {
+  std::string name;
+  std::string after;         // the chapter played first, empty for one that starts on the beach
+  std::string pending;       // why the game cannot get through it yet, empty when it must
+  bool follow_hand = false;  // no steps: the player taps only where the pointing hand points
+  std::vector<RouteStep> steps;
+};
+
+/// Reads the chapter `name` from `folder`/`name`.txt, one step a line ('#' starts a comment):
+///   after CHAPTER                 the chapter played first
+///   pending WORDS                 why the game does not get through it yet (the route still plays it)
+///   follow-hand                   no steps: tap only where the pointing hand points, and each screen's OK
+///   pick OBJECT, clear OBJECT, build OBJECT, visit OBJECT
+///   rest [OBJECT]                 the tent on the beach unless another is named
+///   gather ITEM COUNT OBJECT...   the renewable objects to take turns on, nearest first
+///   craft ITEM OBJECT
+/// Any step may end in "within SECONDS" (game time). False with `error` (file and line) on the first fault.
+bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error);
+/// The steps of the chapter together with those of every chapter it comes after, from the beach on.
+bool StepsFromTheBeach(const std::string& folder, const std::string& name, std::vector<RouteStep>& steps,
+                       std::string& error);
+
+}  // namespace playtest
