@@ -26,6 +26,7 @@
 #include "savedata/labo_data.h"
 #include "savedata/property.h"
 #include "story/events.h"
+#include "ui/ui.h"
 #include "world/props_manager.h"
 #include "world/props_obstacle.h"
 #include "world/props_spot.h"
@@ -110,6 +111,7 @@ void Labo::Init(Map* map_, Area area_) {
   for (const auto& vase : vases) bind(vase.get());
   for (const auto& wall : walls) bind(wall.get());
   InitProbabilityList();
+  InitEscape();
 }
 
 // ---- Opening a floor ------------------------------------------------------------------------------------------------
@@ -249,8 +251,11 @@ void Labo::UpStairs() {
 void Labo::DownStairs() {
   const Data* d = DataHolder::Get();
   if (!d) return;
-  // Below the laboratory proper lies the underground area, a scene of its own.
-  if (d->labo->floor >= kLastFloor) return;
+  // Below the laboratory proper lies the underground area, a scene of its own; the floor stays the last.
+  if (d->labo->floor >= kLastFloor) {
+    UI::SetTransfer(Area::UnderGround);
+    return;
+  }
   const int down = d->labo->floor + 1;
   ChgFloor(down, EnterNodeId[engine::Index(GetFloor(down))]);
 }

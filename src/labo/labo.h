@@ -132,6 +132,10 @@ class Labo : public Popup {
   void OnHideCompleted() override;
   void EventTrigger(int node_id, Character* ch) override;
 
+  /// The way back to the cottage from any floor, after the player confirms it.
+  void OnEscape();
+  engine::Routine Ontransfer();
+
   void CheckGcAchievement();
   void SetWall(int floor);
   void SetElevator(int floor);
@@ -164,8 +168,12 @@ class Labo : public Popup {
   std::array<Item, Item::item_max> items;
   HelpCursor help_cursor;
   engine::Vec2 help_cursor_offset;
+  /// The hero's slide toward the elevator while the escape runs.
+  engine::RoutineHandle escape_slide;
 
  private:
+  /// The frame's escape button opens the escape's confirmation.
+  void InitEscape();
   /// Finds the list's title and rows and makes the title a switch for the rows.
   void InitProbabilityList();
   void SetStoryObjects(int saved_floor);

@@ -89,6 +89,8 @@ Help::Action Help::ActionOf(Type type) {
 
 const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
   // The submarine's hints are checked by their screen's owner once it is in the game; until then their slots pass.
+  // One hint a line, in the order of the hints.
+  // clang-format off
   static const std::array<Func, engine::kCount<HelpType>> table = {
       &Help::GetShovel,
       &Help::FirstTree_0,
@@ -124,6 +126,7 @@ const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
       &Help::FirstCampManufact,
       &Help::LaboElevator,
   };
+  // clang-format on
   return table;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "labo_fixture.h"
 #include "savedata/event_data.h"
+#include "ui/ui_transfer.h"
 #include "world/astar.h"
 
 namespace game {
@@ -178,6 +179,24 @@ TEST_F(LaboScene, ARestoredGameOpensOnTheSavedFloorAndNodeWithItsBrokenVases) {
   EXPECT_EQ(HeroNode(), node);
   for (int id = 0; id < Data::LaboData::VaseMax; ++id)
     EXPECT_EQ(StateOf(PT::TreasureBox, PC::Obstacle, id), vases[static_cast<std::size_t>(id)]) << id;
+}
+
+TEST_F(LaboScene, TheWayBackEndsAtTheCottagesElevatorWithSavingOnAndTheSlideStopped) {
+  Enter(20);
+  Data::DeterSaved(true);
+  Window().OnEscape();
+  Run(kFrameTime);
+  ASSERT_TRUE(UITransfer::IsActive());
+  UITransfer::instance->OnOK();
+  Run(3 * kFrameTime);
+  EXPECT_EQ(Saved().labo->floor, 0);
+  EXPECT_EQ(HeroNode(), Labo::_1F_Elevator);
+  EXPECT_FALSE(Data::deter_saved);
+  // Two seconds on, the hero has not moved: the slide ended when the floor changed.
+  const float x = Hero().object().local_position().x;
+  Run(4 * kFrameTime);
+  EXPECT_EQ(Hero().object().local_position().x, x);
+  EXPECT_EQ(HeroNode(), Labo::_1F_Elevator);
 }
 
 }  // namespace
