@@ -167,6 +167,8 @@ void Labo::SetStoryObjects(int saved_floor) {
     if (!hunted || owned)
       if (engine::Object* boots = object().Find(kBoots)) boots->SetActive(false);
   }
+  // Before its master is beaten the laboratory proper offers nothing to touch, the way back included.
+  if (engine::Object* escape = object().Find("frame/escape")) escape->SetActive(saved_floor != kLastFloor || hunted);
   if (saved_floor == kLastFloor) {
     if (hunted) {
       if (engine::Object* dr = object().Find(kDr)) dr->SetActive(false);

@@ -158,6 +158,7 @@ TEST_F(LaboScene, BeforeTheFirstBossTheLaboratoryOffersNothingToTapAndNoWayBack)
   EXPECT_EQ(StateOf(PT::Arrow, PC::Spot, 1), PS::NotExist);
   EXPECT_EQ(StateOf(PT::Stair, PC::Spot, 6), PS::NotExist);
   EXPECT_TRUE(Labo::IsLastBattle());
+  EXPECT_FALSE(Window().object().Find("frame/escape")->active_self());
   Events::Fire(EventsTrigger::ExitLabo, Area::Island, Region::Popup, &Hero(), true);
   Run(kFrameTime);
   EXPECT_FALSE(Labo::IsLastBattle());
