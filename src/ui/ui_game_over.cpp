@@ -15,6 +15,7 @@
 #include "savedata/property.h"
 #include "ui/ui.h"
 #include "ui/ui_coin.h"
+#include "ui/ui_reward.h"
 
 namespace game {
 
@@ -120,7 +121,8 @@ void UIGameOver::OnPlay() {
   object().SetActive(false);
   Leave();
   engine::Handle<UIGameOver> self(this);
-  AdManager::PlayVideo(
+  // A failed video shows its own message first; dismissing it goes on as OK, with the penalty kept.
+  UIReward::PlayVideo(
       [] {
         if (Data* data = DataHolder::Get()) {
           data->property->AddCoin(penalties_coin);

@@ -297,7 +297,10 @@ bool RunGallery(Driver& driver, const std::string& folder, const GalleryOptions&
   if (!StationScreenShots(driver, folder)) return false;
   engine::Fonts fonts;
   if (!SpriteSheets(runtime.assets(), folder, fonts) || !ClipSheets(runtime.assets(), folder, fonts)) return false;
-  return options.screens.empty() || ScreenShots(driver.settings(), options.screens, folder);
+  if (options.screens.empty()) return true;
+  // One game at a time: each screen script boots its own on a fresh save.
+  driver.game().Shutdown(true);
+  return ScreenShots(driver.settings(), options.screens, folder);
 }
 
 }  // namespace playtest
