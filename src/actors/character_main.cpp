@@ -19,6 +19,7 @@
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/map.h"
+#include "world/popup.h"
 #include "world/props.h"
 
 namespace game {
@@ -73,7 +74,8 @@ void CharacterMain::Init(Manager* m_, Data::CharacterData* ch_data_, Area area_,
   SetGround(area_);
   Character::Init(m_, ch_data_, area_, region_);
   SetSweat(false);
-  // Reopening the laboratory window for a hero saved inside it belongs to the laboratory, which is not here yet.
+  // A hero saved inside the laboratory window finds it open again.
+  if (region_ == Region::Popup) Popup::Open(true);
   penalties_coin = 0;
 }
 

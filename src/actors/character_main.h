@@ -89,6 +89,9 @@ class CharacterMain : public Character {
   void SetDown();
   void SetSweat(bool enabled);
   void SetGround(Area area);
+  /// Moves the hero into another region of the scene (the laboratory window and back): off his node and out of
+  /// the old draw list, onto `node_id` of the new region's grid, idle, without a target, on the region's layer.
+  void ChgRegion(Region region, int ground, int node_id);
 
   // ---- Work and its end ---------------------------------------------------------------------------------------------
   /// From the work clips, on the frame where the tool strikes; `item` is the tool the clip swings.

@@ -33,6 +33,7 @@
 #include "core/sorted_manager.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
+#include "labo/labo.h"
 #include "labo/level_up.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
@@ -69,6 +70,7 @@
 #include "world/date_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
+#include "world/popup.h"
 #include "world/props.h"
 #include "world/props_art.h"
 #include "world/props_ch.h"
@@ -186,7 +188,8 @@ void RegisterGameComponents() {
                       {"anim", FieldKind::Object}},
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
-  r.Add<Map>("Map", {});
+  // `popup` is the laboratory window of the island scene.
+  r.Add<Map>("Map", {{"popup", FieldKind::Object}});
   Props::Register(r);
   PropsManager::Register(r);
   // The kinds of world object; the reward fields name an item and a count.
@@ -200,6 +203,8 @@ void RegisterGameComponents() {
   PropsReuse::Register(r);
   PropsScenery::Register(r);
   PropsSpot::Register(r);
+  Popup::Register(r);
+  Labo::Register(r);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
+#include "world/popup.h"
 
 namespace game {
 
@@ -131,6 +132,8 @@ void SortedManager::Sort(bool force) {
       break;
     default: break;
   }
+  // The laboratory window draws over the field only while it is up.
+  if (Popup::IsOpen()) SortGrounds(Region::Popup);
 }
 
 }  // namespace game

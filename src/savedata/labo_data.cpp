@@ -17,6 +17,10 @@ void Labo::Init() {
   Init(vases, T::TreasureBox, C::Obstacle, VaseMax);
   Init(dr, T::Mob, C::Ch, 6);
   Init(stair_labo, T::Stair, C::Spot, 6);
+  cellar_stairs.resize(kLastCellarStair - kFirstCellarStair + 1);
+  for (int id = kFirstCellarStair; id <= kLastCellarStair; ++id)
+    Init(cellar_stairs[static_cast<std::size_t>(id - kFirstCellarStair)], T::Stair, C::Spot, id);
+  Init(arrows, T::Arrow, C::Spot, ArrowMax);
   Init(walls, T::Wall_0, C::Obstacle, WallMax);
   Init(boots, T::Boots, C::Item, 0);
   Init(elevator, T::LaboElevator, C::Spot, 0);
@@ -24,8 +28,10 @@ void Labo::Init() {
   Register();
 }
 
-PropsState Labo::GetDefaultExist(PropsType type, PropsCategory, int) const {
+PropsState Labo::GetDefaultExist(PropsType type, PropsCategory, int id) const {
   switch (type) {
+    // The cellars' stairs are there from the start; the cottage's wait for its lid, the laboratory's for its boss.
+    case T::Stair: return id >= kFirstCellarStair && id <= kLastCellarStair ? PropsState::Exist : PropsState::NotExist;
     case T::Mob:
     case T::LaboLid:
     case T::Wall_0:

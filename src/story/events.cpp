@@ -24,6 +24,14 @@ const Events::Table& Events::EventMap() {
     Table t;
     t[engine::Index(Trigger::SaveOff)] = &Events::SaveOff;
     t[engine::Index(Trigger::SaveOn)] = &Events::SaveOn;
+    t[engine::Index(Trigger::OpenLabo)] = &Events::OpenLabo;
+    t[engine::Index(Trigger::CloseLabo)] = &Events::CloseLabo;
+    t[engine::Index(Trigger::EnterLabo)] = &Events::EnterLabo;
+    t[engine::Index(Trigger::ExitLabo)] = &Events::ExitLabo;
+    t[engine::Index(Trigger::UpStairsLabo)] = &Events::UpStairsLabo;
+    t[engine::Index(Trigger::DownStairsLabo)] = &Events::DownStairsLabo;
+    t[engine::Index(Trigger::DestroyLaboWall_0)] = &Events::DestroyLaboWall_0;
+    t[engine::Index(Trigger::DestroyLaboWall_1)] = &Events::DestroyLaboWall_1;
     return t;
   }();
   return table;

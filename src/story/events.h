@@ -65,6 +65,17 @@ class Events {
                                                         Trigger::BattleWin};
 
  private:
+  // The laboratory: its door on the island, the window, the stairs and the walls of floors 10 and 20.
+  static bool OpenLabo(Area area, Region region, Object obj, bool force);
+  static bool CloseLabo(Area area, Region region, Object obj, bool force);
+  static bool EnterLabo(Area area, Region region, Object obj, bool force);
+  static bool ExitLabo(Area area, Region region, Object obj, bool force);
+  static bool UpStairsLabo(Area area, Region region, Object obj, bool force);
+  static bool DownStairsLabo(Area area, Region region, Object obj, bool force);
+  static bool DestroyLaboWall_0(Area area, Region region, Object obj, bool force);
+  static bool DestroyLaboWall_1(Area area, Region region, Object obj, bool force);
+  static bool DestroyLaboWall(Area area, Region region, Object obj, bool force, int floor, int wall_id);
+
   static bool SaveOff(Area area, Region region, Object obj, bool force);
   static bool SaveOn(Area area, Region region, Object obj, bool force);
 };

@@ -4,6 +4,7 @@
 #include "core/manager.h"
 #include "core/utils.h"
 #include "engine/object.h"
+#include "labo/labo.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
 #include "savedata/help_data.h"
@@ -87,8 +88,9 @@ Help::Action Help::ActionOf(Type type) {
 }
 
 const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
-  // The vase list's and the submarine's hints are checked by their screens' owners once those are in the game;
-  // until then their slots pass.
+  // The submarine's hints are checked by their screen's owner once it is in the game; until then their slots pass.
+  // One hint a line, in the order of the hints.
+  // clang-format off
   static const std::array<Func, engine::kCount<HelpType>> table = {
       &Help::GetShovel,
       &Help::FirstTree_0,
@@ -110,7 +112,7 @@ const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
       &Help::Anvil_Second,
       &Help::RewardBox,
       &Help::Never,
-      Func{},
+      &Help::Vase,
       &Help::Transfer_0,
       &Help::Transfer_1,
       &Help::ProtectionMob,
@@ -124,6 +126,7 @@ const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
       &Help::FirstCampManufact,
       &Help::LaboElevator,
   };
+  // clang-format on
   return table;
 }
 
@@ -301,6 +304,14 @@ bool Help::RewardBox(Type type) {
   const Data* data = Saved();
   UIReward* reward = UIReward::Instance();
   if (data && reward && UIReward::IsActive() && data->property->reward_tap == 0) reward->SetHelpCursor(type);
+  return false;
+}
+
+bool Help::Vase(Type type) {
+  // Once the first vase is broken, the hand points at the laboratory's drop list until it is tapped.
+  const Data* data = Saved();
+  if (!data || data->property->vase_tap != 1 || data->property->region != Region::Popup) return false;
+  if (Labo* labo = Labo::Instance()) labo->SetHelpCursor(type);
   return false;
 }
 

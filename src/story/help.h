@@ -84,6 +84,7 @@ class Help : public Updater {
   static bool FirstDangeon(Type type);
   static bool FirstMobPink(Type type);
   static bool FirstCampManufact(Type type);
+  static bool Vase(Type type);
   static bool LaboElevator(Type type);
 
   static bool CommonFirstTree(Type type, int id);

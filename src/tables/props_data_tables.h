@@ -16,6 +16,7 @@ PropsData::OffsetTable BuildProgressBarOffset();
 PropsData::SmokeOffsetTable BuildSmokeOffset();
 PropsFenceRecords BuildFenceRecords();
 PropsData::MetaMap BuildMetaDataIslandField(const PropsFenceRecords& fences);
+PropsData::MetaMap BuildMetaDataLabo();
 
 /// Every table of `PropsData`. The members are built in the order they are declared, which is the order in which
 /// each table may read the ones before it.
@@ -37,7 +38,7 @@ struct PropsData::Tables {
   PropsFenceRecords fence_records = BuildFenceRecords();
   MetaMap meta_data_underground_field;
   MetaMap meta_data_island_field = BuildMetaDataIslandField(fence_records);
-  MetaMap meta_data_labo;
+  MetaMap meta_data_labo = BuildMetaDataLabo();
 
   // By region: Field, Popup, Dangeon. The arrays point into this object, which is never copied.
   RegionMetas meta_data{&meta_data_island_field, &meta_data_labo, nullptr};

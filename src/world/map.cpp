@@ -9,11 +9,13 @@
 #include "core/manager.h"
 #include "core/utils.h"
 #include "engine/content.h"
+#include "engine/fields.h"
 #include "engine/runtime.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
 #include "world/anode.h"
 #include "world/astar.h"
+#include "world/popup.h"
 
 namespace game {
 
@@ -37,7 +39,17 @@ Map* Map::Init(Manager* manager, Area area) {
   map->SetNodes();
   map->SetNodeRestrict();
   map->running = true;
+  map->PopupInit();
   return map;
+}
+
+void Map::PopupInit() {
+  if (area != Area::Island) return;
+  if (Popup* window = popup.get()) window->Init(this, area);
+}
+
+void Map::Configure(const engine::Fields& fields) {
+  if (engine::Object* o = fields.GetObject("popup")) popup = o->GetComponent<Popup>();
 }
 
 void Map::Post(Character* hero, EnemyManager* /*enemy_m*/) {
@@ -46,9 +58,14 @@ void Map::Post(Character* hero, EnemyManager* /*enemy_m*/) {
   InitArrowNodes(*astar, area, in_dangeon ? Region::Dangeon : Region::Field);
 }
 
-AStar* Map::GetAStar(Region /*region*/) {
+AStar* Map::GetAStar(Region region) {
   Map* map = Instance();
-  return map ? map->astar.get() : nullptr;
+  if (!map) return nullptr;
+  if (region == Region::Popup) {
+    const Popup* window = map->popup.get();
+    return window ? window->astar.get() : nullptr;
+  }
+  return map->astar.get();
 }
 
 int Map::GetStartNode(Area area) {

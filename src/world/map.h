@@ -111,6 +111,8 @@ class Map : public MyMono {
   /// Once the characters exist: applies the fence rules.
   void Post(Character* hero, EnemyManager* enemy_m);
   static Map* Instance() { return instance.get(); }
+  /// On the island: sets up the laboratory window the scene gives the map.
+  void PopupInit();
 
   /// The laboratory window's grid for Popup, the map's own grid for any other region; null without a map.
   static AStar* GetAStar(Region region);
@@ -211,6 +213,8 @@ class Map : public MyMono {
   engine::Handle<Popup> popup;
   engine::Handle<Dangeon> dangeon;
   engine::Handle<Submarine> submarine;
+
+  void Configure(const engine::Fields& fields) override;
 
   Map();
   ~Map() override;

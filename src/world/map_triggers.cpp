@@ -5,6 +5,7 @@
 
 #include "actors/character.h"
 #include "story/events.h"
+#include "world/popup.h"
 
 namespace game {
 
@@ -84,6 +85,10 @@ std::span<const int> Map::TriggersAt(const TriggerTable* table, int node_id) {
 std::span<const int> Map::EventFire(Area area, Region region, int node_id, Character* ch) {
   // The hero's nodes in the dungeon belong to the dungeon's sections alone.
   if (ch && ch->category == Category::Main && region == Region::Dangeon) return {};
+  // Inside the laboratory window the floor's own stairs and walls come first.
+  if (ch && ch->category == Category::Main && region == Region::Popup)
+    if (Map* map = Instance())
+      if (Popup* window = map->popup.get()) window->EventTrigger(node_id, ch);
   return EventFire(GetEventTrigerDictionary(area, region), area, region, node_id, ch);
 }
 

@@ -30,7 +30,7 @@ TEST_F(AreaRecordsTest, EachRecordRegistersItsCellsInTheGrid) {
                                          {Area::UnderGround, Region::Field, data.props_underground.get(), 171, 13},
                                          {Area::BaseCamp_0, Region::Field, data.props_basecamp0.get(), 75, 7},
                                          {Area::Dangeon_0, Region::Dangeon, data.dangeon_0.get(), 644, 161},
-                                         {Area::Island, Region::Popup, data.labo.get(), 21, 0}}) {
+                                         {Area::Island, Region::Popup, data.labo.get(), 28, 0}}) {
     SCOPED_TRACE(std::string(engine::NameOf(row.area)) + " " + std::string(engine::NameOf(row.region)));
     EXPECT_EQ(Data::PropsData::Get(row.area, row.region), row.record);
     EXPECT_EQ(row.record->StateMap.size(), row.states);
