@@ -7,7 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/enum.h"
 #include "engine/log.h"
+#include "story/ui_serif.h"
+#include "ui/ui.h"
 
 namespace playtest {
 
@@ -78,6 +81,14 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
       driver.Store(w[1], w[2]);
     } else if (command == "shot" && args(1)) {
       if (!driver.Shot(w[1], error)) return fail(error);
+    } else if (command == "serif" && args(2) && Number(w[2], a)) {
+      // The speech bubble of any line, left open: every speaker can be looked at from the island.
+      const auto line_type = engine::ParseEnum<game::UISerifTextType>(w[1]);
+      if (!line_type) return fail("the speech bubble has no line " + w[1]);
+      game::UI* ui = game::UI::Instance();
+      if (!ui) return fail("no screen to open a speech bubble on");
+      game::UISerif::Show(&ui->object(), game::UISerif::Type::NotDisappearing, *line_type, static_cast<float>(a),
+                          nullptr, {});
     } else if (command == "objects" && args(0)) {
       nlohmann::json list = nlohmann::json::array();
       for (const Tappable& t : driver.TappableObjects())
