@@ -1,9 +1,11 @@
 #include "route.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -18,10 +20,12 @@
 #include "savedata/data.h"
 #include "savedata/event_data.h"
 #include "savedata/help_data.h"
+#include "savedata/item.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "story/help_type.h"
 #include "ui/ui_heart.h"
+#include "world/anode.h"
 #include "world/props.h"
 #include "world/props_manager.h"
 #include "world/props_reuse.h"
@@ -38,6 +42,9 @@ constexpr double kSettle = 0.5;       // the player waits that long after play c
 constexpr double kHandPatience = 80;  // more than two rounds of the hints' checks
 constexpr double kRest = 2;           // game seconds the screen takes to come to rest after the last step
 constexpr int kTries = 6;             // taps on one object that change nothing before the route gives up
+constexpr double kOwnIdeaAfter = 15;  // game seconds without a hand before the player finds his own way
+constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a thing whose tap gave nothing
+constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
 
 std::string Words(game::ItemType item) { return std::string(engine::NameOf(item)); }
 
@@ -174,13 +181,29 @@ class Player {
   /// Why play is not ready, in words.
   std::string Busy();
   std::string HintsOpen();
+  /// What a new player does when no hand has shown for a while: builds a site that waits to be built, rests when
+  /// out of hearts, or works the nearest thing on screen he can work with what he holds. False when he sees
+  /// nothing to do.
+  bool OwnIdea(std::string& why);
+  /// Whether the castaway can work `p` now with what he holds and the hearts he has.
+  bool Workable(const game::Props& p) const;
+  /// Taps an object of the player's own choosing and waits it out; a tap that changes nothing puts it aside.
+  bool TryOwn(const std::string& what, game::Props& p, std::string& why);
+  /// When the castaway stands on a node that an object now covers, which: no walk can start from there.
+  std::string Trapped();
+  /// Everything held and the hearts, to tell whether a tap brought anything.
+  std::vector<int> Holdings() const;
 
   Driver& driver_;
   const RouteOptions& options_;
   double played_ = 0;
   bool rested_ = false;
   int screens_ = 0;
-  std::string declined_;  // the last screen closed through its cancel, and why
+  std::string declined_;                        // the last screen closed through its cancel, and why
+  std::map<std::string, double> no_use_until_;  // own choices whose tap gave nothing, left alone until then
+  int own_ideas_ = 0;                           // the steps the player took without a hand
+ public:
+  int own_ideas() const { return own_ideas_; }
 };
 
 bool Player::Goal(const RouteStep& step, const game::Props* p) const {
@@ -378,12 +401,118 @@ std::string Player::HintsOpen() {
   return out;
 }
 
+std::string Player::Trapped() {
+  const game::CharacterMain* hero = Hero();
+  if (!hero || !hero->node || !hero->node->IsRestrict(hero->category)) return {};
+  const int at = hero->node->id;
+  std::string out = "; he stands on node " + std::to_string(at) + ", which is blocked";
+  for (engine::Object* root : driver_.game().runtime().Roots())
+    root->Walk([&](engine::Object& o) {
+      const auto* p = o.GetComponent<game::Props>();
+      if (p && std::find(p->invalid_nodes.begin(), p->invalid_nodes.end(), at) != p->invalid_nodes.end())
+        out += " by " + NameOf(*p) + " (" + std::string(engine::NameOf(p->GetState())) + ")";
+    });
+  return out + ", so no walk can start";
+}
+
+std::vector<int> Player::Holdings() const {
+  std::vector<int> held;
+  for (game::ItemType item : game::Data::Item::Order()) held.push_back(Held(item));
+  held.push_back(Saved() ? Saved()->property->heart.min : 0);
+  return held;
+}
+
+bool Player::Workable(const game::Props& p) const {
+  const game::Data* data = Saved();
+  const game::PropsArrivedAction* rule = p.GetArrivedAction();
+  if (!data || !rule || p.GetState() != PropsState::Exist) return false;
+  const CharacterState action = rule->action[engine::Index(PropsState::Exist)];
+  if (p.category == game::PropsCategory::Ch) return action == CharacterState::Manufact;  // a villager who crafts
+  if (p.category != game::PropsCategory::Obstacle && p.category != game::PropsCategory::Reuse) return false;
+  if (p.category == game::PropsCategory::Reuse) {
+    const auto* reuse = dynamic_cast<const game::PropsReuse*>(&p);
+    if (!reuse || !reuse->IsPassedTime()) return false;
+  }
+  // Bushes, trees and rocks: the tool the work takes, at the object's level.
+  const game::ItemType tool = game::Data::Item::GetActionItem(action);
+  if (tool == game::ItemType::None || Held(tool) < 1 || p.level > data->item->GetLevel(tool)) return false;
+  return !p.HasConsumeHeart() || data->property->heart.min > 1;
+}
+
+bool Player::TryOwn(const std::string& what, game::Props& p, std::string& why) {
+  const std::string path = p.object().Path();
+  ++own_ideas_;
+  std::printf("%6.0f s  own idea %d: %s %s\n", played_, own_ideas_, what.c_str(), path.c_str());
+  std::fflush(stdout);
+  const std::vector<int> before = Holdings();
+  const PropsState state_before = p.GetState();
+  if (!TapAndWork(
+          path + "/touch", [] { return false; }, why))
+    return false;
+  if (p.GetState() == state_before && Holdings() == before) no_use_until_[path] = played_ + kNoUseFor;
+  return true;
+}
+
+bool Player::OwnIdea(std::string& why) {
+  const game::Data* data = Saved();
+  const game::CharacterMain* hero = Hero();
+  if (!data || !hero) return false;
+  // What the player sees: the world objects on screen that take a tap, nearest the castaway first.
+  const engine::Vec2 at = hero->object().position().xy();
+  std::vector<std::pair<float, game::Props*>> seen;
+  for (engine::Object* root : driver_.game().runtime().Roots())
+    root->Walk([&](engine::Object& o) {
+      auto* p = o.GetComponent<game::Props>();
+      if (!p || !o.active_in_hierarchy()) return;
+      const std::string path = o.Path();
+      if (auto it = no_use_until_.find(path); it != no_use_until_.end() && it->second > played_) return;
+      std::string ignored;
+      if (!driver_.PixelOf(path + "/touch", ignored)) return;
+      const engine::Vec2 d = o.position().xy() - at;
+      seen.emplace_back(d.x * d.x + d.y * d.y, p);
+    });
+  std::sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A site that waits to be built.
+  for (const auto& [distance, p] : seen) {
+    const game::PropsArrivedAction* rule = p->GetArrivedAction();
+    if (p->GetState() == PropsState::Prepare && rule &&
+        rule->action[engine::Index(PropsState::Prepare)] == CharacterState::Manufact)
+      return TryOwn("build", *p, why);
+  }
+  // Out of hearts with a tent to rest in.
+  game::Props* tent = PropsOf("props_spot/tent_0_0");
+  if (data->property->heart.min <= 1 && tent && tent->GetState() == PropsState::Exist) {
+    ++own_ideas_;
+    std::printf("%6.0f s  own idea %d: rest in the tent\n", played_, own_ideas_);
+    std::fflush(stdout);
+    return RestInTent(why);
+  }
+  // The nearest thing he can work now.
+  for (const auto& [distance, p] : seen)
+    if (Workable(*p)) return TryOwn("work on", *p, why);
+  return false;
+}
+
 bool Player::FollowHand(std::string& why) {
-  double since_hand = 0;
+  double since_hand = 0;  // game seconds since the last tap where a hand pointed
+  double since_step = 0;  // game seconds since the last tap of any kind
   int tries = 0;
   std::string last;
+  std::vector<int> held_before;
+  std::map<std::string, double> aside;  // hands whose taps gave nothing, ignored until then
+  std::vector<int> gained = Holdings();
+  double gained_at = played_;  // when the castaway last got or spent anything
   while (Held(game::ItemType::Sword) < 1) {
     AnswerScreen();
+    if (Holdings() != gained) {
+      gained = Holdings();
+      gained_at = played_;
+    } else if (played_ - gained_at > kLost) {
+      why = "nothing tapped has brought or cost anything for " + std::to_string(static_cast<int>(kLost)) +
+            " s; hearts " + std::to_string(Saved()->property->heart.min) + " of " +
+            std::to_string(Saved()->property->heart.max) + "; " + Busy() + Trapped() + HintsOpen();
+      return false;
+    }
     // The first hand on screen, and what it points at: the screen button it hangs under, or the world object that
     // holds it (world objects' hands hang under the manager, over the object).
     std::string tap;
@@ -405,25 +534,39 @@ bool Player::FollowHand(std::string& why) {
           if (tap.empty() && p && p->help_cursor.root.get() == hand) tap = o.Path() + "/touch";
         });
     }
+    if (auto it = aside.find(tap); it != aside.end() && it->second > played_) tap.clear();
     if (tap.empty() || !Ready()) {
+      if (Ready() && since_hand >= kOwnIdeaAfter) {
+        why.clear();
+        if (OwnIdea(why)) {
+          since_step = 0;
+          continue;
+        }
+        if (!why.empty()) return false;
+      }
       Wait(kLook);
       since_hand += kLook;
-      if (since_hand > kHandPatience) {
-        why = "no hand has pointed anywhere for " + std::to_string(static_cast<int>(kHandPatience)) + " s; hearts " +
-              std::to_string(Saved()->property->heart.min) + " of " + std::to_string(Saved()->property->heart.max) +
-              HintsOpen();
+      since_step += kLook;
+      if (since_step > kLost) {
+        why = "neither a hand nor anything to work has shown for " + std::to_string(static_cast<int>(kLost)) +
+              " s; hearts " + std::to_string(Saved()->property->heart.min) + " of " +
+              std::to_string(Saved()->property->heart.max) + HintsOpen();
         return false;
       }
       continue;
     }
-    since_hand = 0;
-    tries = tap == last ? tries + 1 : 0;
+    // The same hand again after a tap that brought nothing: the player stops heeding it for a while.
+    tries = tap == last && Holdings() == held_before ? tries + 1 : 0;
     last = tap;
-    if (tries >= kTries) {
-      why = "the hand stays on " + tap + " after " + std::to_string(kTries) + " taps; hearts " +
-            std::to_string(Saved()->property->heart.min) + HintsOpen();
-      return false;
+    if (tries >= 2) {
+      std::printf("%6.0f s  the hand on %s leads nowhere for now\n", played_, tap.c_str());
+      aside[tap] = played_ + kNoUseFor;
+      tries = 0;
+      continue;
     }
+    since_hand = 0;
+    since_step = 0;
+    held_before = Holdings();
     std::printf("%6.0f s  the hand points at %s\n", played_, tap.c_str());
     std::fflush(stdout);
     if (!TapAndWork(
@@ -464,7 +607,9 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
     return false;
   }
   if (options.follow_hand || chapter.follow_hand) {
-    if (!player.FollowHand(error)) return stuck("the pointing hand", error);
+    if (!player.FollowHand(error))
+      return stuck("the pointing hand",
+                   error + "\n  " + std::to_string(player.own_ideas()) + " steps of the player's own idea");
   } else {
     std::vector<RouteStep> steps;
     if (!StepsFromTheBeach(options.routes_folder, options.chapter, steps, error)) {
@@ -481,6 +626,9 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
     }
   }
   player.Settle();
+  if (options.follow_hand || chapter.follow_hand)
+    std::printf("route %s: %d steps of the player's own idea, with no hand to follow\n", name.c_str(),
+                player.own_ideas());
   std::printf("route %s: done after %.0f s of play\n  last screen: %s\n  state: %s\n", name.c_str(), player.played(),
               shot("end").c_str(), driver.StateJson().c_str());
   return true;
