@@ -97,7 +97,10 @@ ANode* AStar::OpenNode(int id, Walker ch, const ANode& target, int cost, ANode* 
   ANode* node = getNode(id, target);
   if (!node || !node->IsNone()) return nullptr;
   if (node->id != ch.node_id && node != &target) {
-    if (node->IsRestrict(ch.category)) return nullptr;
+    // A walker whose node something now covers (a tent put up where he stood) walks out from under it: blocked
+    // nodes pass while every step so far was blocked, for a few steps, so nobody is walled in for good.
+    const bool walking_out = parent && parent->IsRestrict(ch.category) && cost <= kWalkOutSteps;
+    if (node->IsRestrict(ch.category) && !walking_out) return nullptr;
     if (chk_occupied && node->occupied_ch) return nullptr;
   }
   chk_nodes.push_back(node);

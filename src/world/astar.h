@@ -26,6 +26,8 @@ class AStar {
 
   /// Expansions after which a search gives up; it bounds the work on the large dungeon grid.
   static constexpr int kExpansionLimit = 200;
+  /// How far a walker standing on a blocked node may walk over blocked nodes to get out.
+  static constexpr int kWalkOutSteps = 3;
 
   /// A grid of empty slots, one for each cell of the region.
   static std::unique_ptr<AStar> Init(Region region);

@@ -132,6 +132,20 @@ TEST(AStarTest, RoutesFollowTheirDrawings) {
   }
 }
 
+TEST(AStarTest, AWalkerWalksOutFromUnderWhatWasPutUpOverHim) {
+  // Something three cells wide now covers the hero and every node around him; the ground beyond is free.
+  Drawing covered({"#####..", "#@##..T", "#####.."});
+  Routes p;
+  ASSERT_TRUE(covered.grid->Set(p, covered.target, covered.Walker(Category::Main), false));
+  EXPECT_EQ(Drawing::Ids(p).back(), covered.target);
+  EXPECT_TRUE(covered.AllClear());
+  // Out is only out from under it: past a few blocked steps, and from a free node, blocked nodes stay shut.
+  Drawing deep({"######..", "#@####.T", "######.."});
+  EXPECT_FALSE(deep.grid->Set(p, deep.target, deep.Walker(Category::Main), false));
+  Drawing free({"..#..", "S.#.T", "..#.."});
+  EXPECT_FALSE(free.grid->Set(p, free.target, free.Walker(Category::Enemy), false));
+}
+
 TEST(AStarTest, StandingOnTheTargetIsARouteOfThatNodeWhateverBlocksIt) {
   Drawing d({"@."});
   Routes p;

@@ -45,6 +45,7 @@ constexpr int kTries = 6;             // taps on one object that change nothing 
 constexpr double kOwnIdeaAfter = 15;  // game seconds without a hand before the player finds his own way
 constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a thing whose tap gave nothing
 constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
+constexpr double kHandLimit = 420;    // game seconds the hand chapter may take; past that it has lost its way
 
 std::string Words(game::ItemType item) { return std::string(engine::NameOf(item)); }
 
@@ -502,8 +503,15 @@ bool Player::FollowHand(std::string& why) {
   std::map<std::string, double> aside;  // hands whose taps gave nothing, ignored until then
   std::vector<int> gained = Holdings();
   double gained_at = played_;  // when the castaway last got or spent anything
+  const double began = played_;
   while (Held(game::ItemType::Sword) < 1) {
     AnswerScreen();
+    if (played_ - began > kHandLimit) {
+      why = "no sword after " + std::to_string(static_cast<int>(kHandLimit)) + " s of play; hearts " +
+            std::to_string(Saved()->property->heart.min) + " of " + std::to_string(Saved()->property->heart.max) +
+            "; " + Busy() + Trapped() + HintsOpen();
+      return false;
+    }
     if (Holdings() != gained) {
       gained = Holdings();
       gained_at = played_;
