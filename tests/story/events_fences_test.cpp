@@ -134,6 +134,15 @@ TEST_F(FencesTest, TheFirstTheftPutsUpTheWoodenFenceAsASite) {
   EXPECT_FALSE(Fire(T::FirstStealItem, Thief(1))) << "the first theft happens once";
 }
 
+TEST_F(FencesTest, ASaveWithTheSkeletonsOutButNoTheftPutsTheFenceUpAtTheNextStart) {
+  Saved().events->Occur(T::AppearSkeleton);
+  Saved().Save();
+  Restart();
+  EXPECT_TRUE(Occured(T::FirstStealItem));
+  EXPECT_TRUE(Occured(T::PrepareFenceWood_0));
+  EXPECT_EQ(SavedState(PT::FenceWood_0, PC::Door, 1), PS::Prepare);
+}
+
 TEST_F(FencesTest, ATheftAwayFromTheIslandCountsButLeavesTheFenceForLater) {
   ASSERT_TRUE(Fire(T::FirstStealItem, Thief(1), false, Area::UnderGround));
   EXPECT_FALSE(Occured(T::PrepareFenceWood_0));

@@ -6,6 +6,9 @@
 #include "actors/enemy_manager.h"
 #include "engine/object.h"
 #include "island_story_fixture.h"
+#include "platform/ui_review.h"
+#include "savedata/setting.h"
+#include "ui/ui_heart_store.h"
 #include "world/props_ch.h"
 
 namespace game::testing {
@@ -78,6 +81,39 @@ TEST_F(StoryTest, AGameLeftDuringTheQuakeFindsTheSmithsPathOpenAfterARestart) {
   EXPECT_TRUE(Occured(T::AppearSkeleton));
   EXPECT_EQ(StateOf(PT::Path_1, PC::Path, 6), PS::Exist);
   EXPECT_EQ(SavedState(PT::Path_1, PC::Path, 6), PS::Exist);
+}
+
+TEST_F(StoryTest, TheIslandBoxPaysEveryTimeAndAsksForAReviewFromTheSecondOnUntilOneIsGiven) {
+  struct Open {
+    bool mine;      // the silver mine stands
+    bool accepted;  // the player has accepted a review request before
+    bool asks;
+  } opens[] = {
+      {false, false, false},  // the very first box only pays
+      {false, false, true},  {true, false, true}, {true, true, false}, {false, true, false},
+  };
+  const int reward = UIHeartStore::GetReward();
+  ASSERT_GT(reward, 0);
+  for (const Open& o : opens) {
+    StoreState(PT::SilverMine, PC::Art, 0, o.mine ? PS::Exist : PS::NotExist);
+    if (o.accepted) Saved().setting->SetReview();
+    ASSERT_TRUE(Fire(T::AppearTreasureBox, nullptr));
+    Props* box = Get(PT::TreasureBox, PC::Spot, 0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetState(), PS::Exist);
+    EXPECT_EQ(box->arrived_event, T::ReviewRequest) << "the hero's arrival opens the box";
+    const int coins = Saved().property->coin.Get();
+    ASSERT_TRUE(Fire(T::ReviewRequest, box));
+    EXPECT_EQ(box->GetState(), PS::NotExist);
+    EXPECT_EQ(Saved().property->coin.Get() - coins, o.mine ? 2 * reward : reward) << "mine " << o.mine;
+    EXPECT_EQ(Saved().setting->treasurebox, 1);
+    Run(1.5f);  // the first coin lands
+    EXPECT_FALSE(UIReview::IsActive()) << "the request waits a second after the first coin";
+    Run(1.5f);
+    EXPECT_EQ(UIReview::IsActive(), o.asks) << "mine " << o.mine << " accepted " << o.accepted;
+    if (UIReview::IsActive()) UIReview::instance->Close();
+    Run(1);
+  }
 }
 
 }  // namespace
