@@ -22,6 +22,7 @@
 #include "ui/ui_cash.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_timer.h"
 #include "world/props_ch.h"
 #include "world/props_manager.h"
 
@@ -113,6 +114,8 @@ bool Events::FirstFairyRescue(Area /*area*/, Region /*region*/, Object /*obj*/, 
 // ---- The Kraken ---------------------------------------------------------------------------------------------------
 
 bool Events::PicStoryKraken(Area /*area*/, Region /*region*/, Object obj, bool /*force*/) {
+  // Not while a countdown is on: the warning comes once the fight is over.
+  if (UITimer::GetState() != UITimer::State::None) return false;
   auto* ch = dynamic_cast<PropsCh*>(obj);
   if (!ch) return false;
   // From the warning to the end of the underground nothing is kept: a lost fight starts over from the warning.
