@@ -60,8 +60,7 @@ TEST_F(StoryTest, TheSmithsStoryShakesTheIslandThenSendsASkeletonAndOpensHisPath
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->anim_name, "effect_pic_story_0");
   EXPECT_FALSE(Occured(T::AppearSkeleton));
-  panel->Stop();  // its clip runs out
-  ASSERT_TRUE(RunUntil([&] { return Occured(T::AppearSkeleton); }, 1)) << "the panel's end starts the quake";
+  ASSERT_TRUE(RunUntil([&] { return Occured(T::AppearSkeleton); }, 10)) << "the panel's end starts the quake";
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_FALSE(HazyShows()) << "the story takes its hazy mark away";
   EXPECT_NE(StateOf(PT::Path_1, PC::Path, 6), PS::Exist) << "the path opens as the quake ends";
@@ -85,6 +84,22 @@ TEST_F(StoryTest, AGameLeftDuringTheQuakeFindsTheSmithsPathOpenAfterARestart) {
   EXPECT_TRUE(Occured(T::AppearSkeleton));
   EXPECT_EQ(StateOf(PT::Path_1, PC::Path, 6), PS::Exist);
   EXPECT_EQ(SavedState(PT::Path_1, PC::Path, 6), PS::Exist);
+}
+
+TEST_F(StoryTest, TheFairysPanelHidesItsOwnHazyMarkAndLeavesAnOlderOneAlone) {
+  PropsCh* smith = Smith();
+  ASSERT_NE(smith, nullptr);
+  // A mark of the same name still showing from something earlier, first among the manager's children.
+  Effect* older = smith->EffectHazy(PropsCh::PicType::EnemyAppearance);
+  ASSERT_NE(older, nullptr);
+  Manager::RemoveUpdate(older);
+  engine::Handle<Effect> kept(older);
+  ASSERT_TRUE(Fire(T::PicStoryFairy, smith));
+  Run(PropsCh::kSceneDelay + 0.1f);
+  ASSERT_NE(Panel(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !Panel(); }, 10));
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->object().active_self());
 }
 
 TEST_F(StoryTest, TheFairyAndTheBaseCampSetTheToolCapsWhateverTheyWere) {
