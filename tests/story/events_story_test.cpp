@@ -11,6 +11,7 @@
 #include "savedata/item.h"
 #include "savedata/item_data.h"
 #include "savedata/setting.h"
+#include "story/ui_serif.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_timer.h"
 #include "world/props_ch.h"
@@ -100,6 +101,25 @@ TEST_F(StoryTest, TheFairysPanelHidesItsOwnHazyMarkAndLeavesAnOlderOneAlone) {
   ASSERT_TRUE(RunUntil([&] { return !Panel(); }, 10));
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->object().active_self());
+}
+
+TEST_F(StoryTest, RememberedMomentsAndTheTransferFairyCountOnceWhileThePinkTalkNeverCounts) {
+  for (T moment : {T::FirstFairyRescue, T::FirstDangeon, T::CompleteSubmarineTap}) {
+    EXPECT_TRUE(Fire(moment, nullptr)) << engine::NameOf(moment);
+    EXPECT_TRUE(Occured(moment));
+    EXPECT_FALSE(Fire(moment, nullptr)) << engine::NameOf(moment);
+  }
+  ASSERT_NE(StateOf(PT::Transfer, PC::Ch, 1), PS::Exist);
+  ASSERT_TRUE(Fire(T::AppearTransferIslandFairy, nullptr));
+  EXPECT_EQ(StateOf(PT::Transfer, PC::Ch, 1), PS::Exist);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    EXPECT_FALSE(Fire(T::MobPinkTalk, Smith()));
+    EXPECT_NE(UISerif::Instance(), nullptr) << "the talk runs on every visit";
+    EXPECT_FALSE(Occured(T::MobPinkTalk));
+    Run(12);
+    EXPECT_EQ(UISerif::Instance(), nullptr) << "the bubble closes by itself";
+  }
 }
 
 TEST_F(StoryTest, TheFairyAndTheBaseCampSetTheToolCapsWhateverTheyWere) {
