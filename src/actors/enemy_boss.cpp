@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "ui/ui.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_menu.h"
 #include "world/anode.h"
@@ -135,6 +136,7 @@ void EnemyBoss::Died() {
   if (Manager* manager = Manager::Instance()) manager->DisabledMode();
   Map::SetEnabled(false);
   Sound::StopBgm();
+  UI::Ending();
 }
 
 void EnemyBoss::OnAnimationEvent(std::string_view method, const engine::EventArg& arg) {
