@@ -3,6 +3,7 @@
 
 #include "actors/enemy_boss.h"
 
+#include <cmath>
 #include <vector>
 
 #include "actors/character_main.h"
@@ -38,10 +39,6 @@ void EnemyBoss::Register(engine::Registry& registry) {
                            {"stop", engine::FieldKind::Bool},
                            {"category", engine::FieldKind::Text}},
                           {"SetAttack", "FinishedAttacked", "FinsihedHurt", "Died", "PlaySound"});
-}
-
-void EnemyBoss::Init(Manager* m_, Data::CharacterData* ch_data_, Area area_, Region region_) {
-  Enemy::Init(m_, ch_data_, area_, region_);
 }
 
 int EnemyBoss::SetSortingOrder(int order) {
