@@ -46,6 +46,7 @@ constexpr double kHandPatience = 80;  // more than two rounds of the hints' chec
 constexpr double kRest = 2;           // game seconds the screen takes to come to rest after the last step
 constexpr int kTries = 6;             // taps on one object that change nothing before the route gives up
 constexpr double kOwnIdeaAfter = 15;  // game seconds without a hand before the player finds his own way
+constexpr double kThinkAgain = 1;     // game seconds before a player who saw nothing to do looks again
 constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a thing whose tap gave nothing
 constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
 constexpr double kHandLimit = 1200;   // game seconds the hand chapter may take; past that it has lost its way
@@ -605,6 +606,7 @@ bool Player::FollowHand(std::string& why) {
   std::map<std::string, double> aside;  // hands whose taps gave nothing, ignored until then
   std::vector<int> gained = Holdings();
   double gained_at = played_;  // when the castaway last got or spent anything
+  double think_again_at = 0;   // with nothing of his own to do, he looks the screen over again then
   const double began = played_;
   while (Held(game::ItemType::Sword) < 1) {
     AnswerScreen();
@@ -654,13 +656,14 @@ bool Player::FollowHand(std::string& why) {
         });
     }
     if (tap.empty() || !Ready()) {
-      if (Ready() && since_hand >= kOwnIdeaAfter) {
+      if (Ready() && since_hand >= kOwnIdeaAfter && played_ >= think_again_at) {
         why.clear();
         if (OwnIdea(why)) {
           since_step = 0;
           continue;
         }
         if (!why.empty()) return false;
+        think_again_at = played_ + kThinkAgain;
       }
       Wait(kLook);
       since_hand += kLook;
