@@ -154,7 +154,7 @@ class Player {
   bool AnswerScreen() {
     if (auto ok = ScreenButton("b_ok")) {
       ScreenShot();
-      if (const game::UIManufact* screen = game::UIManufact::Instance(); screen && !screen->closing) want_.reset();
+      ForgetWant();
       driver_.Tap(*ok);
       Wait(kSettle);
       return true;
@@ -202,13 +202,20 @@ class Player {
   std::vector<int> Holdings() const;
   /// Whether the castaway can walk to `p` from where he stands: the player sees a trail lead there.
   bool Reachable(const game::Props& p) const;
+  struct Want {
+    std::string villager;  // the path of the villager or site whose screen it was
+    std::vector<std::pair<game::ItemType, int>> items;
+  };
   /// What a crafting screen asked for when the player closed it because he could not pay, and whose it was.
   void RememberWant();
-  /// Whether everything the remembered screen asked for is held.
-  bool WantMet() const;
-  /// Whether `p` gave something the remembered screen asked for and the castaway is short of, or has never been
-  /// worked, so might.
-  bool MayGiveWanted(const game::Props& p) const;
+  /// The screen about to be paid: its price is off his mind.
+  void ForgetWant();
+  /// The remembered price of `path`'s screen, if any.
+  const Want* WantOf(const std::string& path) const;
+  /// Whether everything `want` asks for is held.
+  bool Met(const Want& want) const;
+  /// Whether `p` gave something `want` asks for and the castaway is short of, or has never been worked, so might.
+  bool MayGive(const game::Props& p, const Want& want) const;
   /// Notes what a tap on `p` brought, from the holdings before it.
   void NoteGain(const game::Props& p, const std::vector<int>& before);
 
@@ -222,11 +229,7 @@ class Player {
   int own_ideas_ = 0;                                     // the steps the player took without a hand
   std::set<std::string> met_;                             // the villagers he has walked up to
   std::map<std::string, std::set<game::ItemType>> gave_;  // what each thing he worked gave him
-  struct Want {
-    std::string villager;  // the path of the villager whose screen it was
-    std::vector<std::pair<game::ItemType, int>> items;
-  };
-  std::optional<Want> want_;  // the price on the last crafting screen he could not pay
+  std::vector<Want> wants_;  // the prices of the crafting screens he could not pay, first asked first
  public:
   int own_ideas() const { return own_ideas_; }
 };
@@ -290,8 +293,10 @@ bool Player::RestInTent(std::string& why) {
     }
     driver_.Tap(*pixel);
     // He walks there and lies down; the bar runs and the hearts fly back.
-    WaitFor([&] { return Hero()->state == CharacterState::Recover; }, 30);
-    if (Hero()->state == CharacterState::Recover) rested_ = true;
+    // The castaway may be gone for a moment meanwhile: a fall and the scene set up again.
+    const auto lying = [] { return Hero() && Hero()->state == CharacterState::Recover; };
+    WaitFor(lying, 30);
+    if (lying()) rested_ = true;
     WaitFor(full, 30);
   }
   if (!full()) {
@@ -465,20 +470,38 @@ void Player::RememberWant() {
   if (!screen || screen->closing || !at || screen->consume_items.empty()) return;
   Want want{at->object().Path(), {}};
   for (const game::Data::Item& need : screen->consume_items) want.items.emplace_back(need.type, need.count);
-  want_ = want;
+  // The same screen again keeps its place; it may ask for something new.
+  for (Want& known : wants_)
+    if (known.villager == want.villager) {
+      known = want;
+      return;
+    }
+  wants_.push_back(want);
 }
 
-bool Player::WantMet() const {
-  if (!want_) return false;
-  return std::all_of(want_->items.begin(), want_->items.end(),
+void Player::ForgetWant() {
+  const game::UIManufact* screen = game::UIManufact::Instance();
+  const game::CharacterMain* hero = Hero();
+  const game::Props* at = hero ? hero->target_props.get() : nullptr;
+  if (!screen || screen->closing || !at) return;
+  std::erase_if(wants_, [&](const Want& w) { return w.villager == at->object().Path(); });
+}
+
+const Player::Want* Player::WantOf(const std::string& path) const {
+  for (const Want& want : wants_)
+    if (want.villager == path) return &want;
+  return nullptr;
+}
+
+bool Player::Met(const Want& want) const {
+  return std::all_of(want.items.begin(), want.items.end(),
                      [this](const auto& need) { return Held(need.first) >= need.second; });
 }
 
-bool Player::MayGiveWanted(const game::Props& p) const {
-  if (!want_) return false;
+bool Player::MayGive(const game::Props& p, const Want& want) const {
   const auto it = gave_.find(p.object().Path());
   if (it == gave_.end()) return true;
-  return std::any_of(want_->items.begin(), want_->items.end(), [&](const auto& need) {
+  return std::any_of(want.items.begin(), want.items.end(), [&](const auto& need) {
     return Held(need.first) < need.second && it->second.contains(need.first);
   });
 }
@@ -519,7 +542,10 @@ bool Player::TryOwn(const std::string& what, game::Props& p, std::string& why) {
           path + "/touch", [] { return false; }, why))
     return false;
   NoteGain(p, before);
-  if (p.GetState() == state_before && Holdings() == before) no_use_until_[path] = played_ + kNoUseFor;
+  // A screen whose price he now knows was worth the tap; he comes back when he holds it.
+  const Want* asked = WantOf(path);
+  if (p.GetState() == state_before && Holdings() == before && !(asked && !Met(*asked)))
+    no_use_until_[path] = played_ + kNoUseFor;
   return true;
 }
 
@@ -550,10 +576,14 @@ bool Player::OwnIdea(std::string& why) {
       if (fits(*p) && tappable(*p)) return p;
     return nullptr;
   };
-  // A site that waits to be built.
-  if (game::Props* site = first([](const game::Props& p) {
+  const auto unpaid = [&](const game::Props& p) {
+    const Want* asked = WantOf(p.object().Path());
+    return asked && !Met(*asked);
+  };
+  // A site that waits to be built, unless he knows he cannot pay for it yet.
+  if (game::Props* site = first([&](const game::Props& p) {
         const game::PropsArrivedAction* rule = p.GetArrivedAction();
-        return p.GetState() == PropsState::Prepare && rule &&
+        return p.GetState() == PropsState::Prepare && rule && !unpaid(p) &&
                rule->action[engine::Index(PropsState::Prepare)] == CharacterState::Manufact;
       }))
     return TryOwn("build", *site, why);
@@ -565,11 +595,13 @@ bool Player::OwnIdea(std::string& why) {
     std::fflush(stdout);
     return RestInTent(why);
   }
-  // Back to the villager whose screen asked for what he now holds.
-  if (want_ && WantMet())
-    if (engine::Object* o = driver_.Find(want_->villager); o && o->active_in_hierarchy())
-      if (auto* villager = o->GetComponent<game::Props>(); villager && tappable(*villager))
-        return TryOwn("bring what was asked for to", *villager, why);
+  // Back to the first villager whose screen asked for what he now holds.
+  for (const Want& want : wants_) {
+    if (!Met(want)) continue;
+    const auto it = std::find_if(seen.begin(), seen.end(),
+                                 [&](const auto& s) { return s.second->object().Path() == want.villager; });
+    if (it != seen.end() && tappable(*it->second)) return TryOwn("bring what was asked for to", *it->second, why);
+  }
   // A villager he has not walked up to yet, who crafts or has something to tell.
   if (game::Props* villager = first([&](const game::Props& p) {
         return p.category == game::PropsCategory::Ch && p.GetState() == PropsState::Exist &&
@@ -578,11 +610,14 @@ bool Player::OwnIdea(std::string& why) {
                 (p.arrived_event != game::EventsTrigger::None && !data->events->IsOccured(p.arrived_event)));
       }))
     return TryOwn("walk up to", *villager, why);
-  // What the last screen asked for, from the things that gave it before or have never been tried.
-  const bool wanting = want_ && !WantMet();
-  if (wanting) {
+  // What the screens asked for, the first asked first, from the things that gave it before or have never been
+  // tried.
+  bool wanting = false;
+  for (const Want& want : wants_) {
+    if (Met(want)) continue;
+    wanting = true;
     if (game::Props* source = first([&](const game::Props& p) {
-          return p.category == game::PropsCategory::Reuse && Workable(p) && MayGiveWanted(p);
+          return p.category == game::PropsCategory::Reuse && Workable(p) && MayGive(p, want);
         }))
       return TryOwn("gather for the screen at", *source, why);
   }
