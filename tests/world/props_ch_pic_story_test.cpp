@@ -47,6 +47,15 @@ class Island {
     engine::Object* hazy = Under("hazy");
     return hazy && hazy->active_in_hierarchy() ? hazy : nullptr;
   }
+  // Both the frame and the picture are drawn in full: a panel left faded by an earlier clip is no panel.
+  static bool Opaque(engine::Object* panel) {
+    for (std::string_view part : {"frame", "pic"}) {
+      engine::Object* o = panel->FindChild(part);
+      const engine::SpriteRenderer* sr = o ? o->GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (!sr || sr->color().a < 1) return false;
+    }
+    return true;
+  }
   bool PlayerCanAct() {
     Manager* m = Manager::Instance();
     return m && m->running && !m->touch_m.mode.empty() && m->touch_m.mode.front() == TouchMode::ITEM;
@@ -82,6 +91,7 @@ TEST(PicStory, ThePanelsThatTellTheirStoryOnceEndAndTakeTheirMistWithThem) {
     engine::Object* panel = fresh.Panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetComponent<Effect>()->anim_name, PropsCh::GetAnimationName(c.story));
+    EXPECT_TRUE(Island::Opaque(panel));
     EXPECT_NE(fresh.Hazy(), nullptr);
     EXPECT_FALSE(fresh.PlayerCanAct());
     fresh.game_.Run(6);
@@ -101,6 +111,7 @@ TEST(PicStory, TheBaseCampPanelsRepeatUntilTheirBubbleIsClosedWhileTheMistGoesBy
     engine::Object* panel = fresh.Panel();
     ASSERT_NE(panel, nullptr) << "the panel stays beside its bubble";
     EXPECT_TRUE(panel->GetComponent<Effect>()->IsPlaying());
+    EXPECT_TRUE(Island::Opaque(panel));
     EXPECT_EQ(fresh.Hazy(), nullptr) << "nothing but its own lifetime ends the mist of this story";
     UI* ui = UI::Instance();
     ASSERT_NE(ui, nullptr);
