@@ -296,7 +296,8 @@ bool Player::RestInTent(std::string& why) {
     // The castaway may be gone for a moment meanwhile: a fall and the scene set up again.
     const auto lying = [] { return Hero() && Hero()->state == CharacterState::Recover; };
     WaitFor(lying, 30);
-    if (lying()) rested_ = true;
+    if (!lying()) continue;  // the tap did not send him to bed: tap again
+    rested_ = true;
     WaitFor(full, 30);
   }
   if (!full()) {
