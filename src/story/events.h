@@ -76,6 +76,9 @@ class Events {
   static bool DestroyLaboWall_1(Area area, Region region, Object obj, bool force);
   static bool DestroyLaboWall(Area area, Region region, Object obj, bool force, int floor, int wall_id);
 
+  // The endings.
+  static bool EndingUnderground(Area area, Region region, Object obj, bool force);
+
   static bool SaveOff(Area area, Region region, Object obj, bool force);
   static bool SaveOn(Area area, Region region, Object obj, bool force);
 };

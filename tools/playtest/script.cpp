@@ -7,10 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/sound.h"
+#include "core/data_holder.h"
+#include "core/manager.h"
 #include "engine/enum.h"
 #include "engine/log.h"
+#include "savedata/data.h"
+#include "savedata/property.h"
 #include "story/ui_serif.h"
 #include "ui/ui.h"
+#include "ui/ui_menu.h"
+#include "world/map.h"
 #include "world/props_ch.h"
 
 namespace playtest {
@@ -90,6 +97,22 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
       if (!ui) return fail("no screen to open a speech bubble on");
       game::UISerif::Show(&ui->object(), game::UISerif::Type::NotDisappearing, *line_type, static_cast<float>(a),
                           nullptr, {});
+    } else if (command == "ending" && (args(0) || args(1))) {
+      // The ending of the saved area, as the great victories start it; with an area, that area's ending told on
+      // the scene at hand, so that its film can be looked at before the area exists.
+      game::Data* data = game::DataHolder::Get();
+      if (!data || !game::UI::Instance()) return fail("no scene to end");
+      if (w.size() == 2) {
+        const auto area = engine::ParseEnum<game::Area>(w[1]);
+        if (!area) return fail("there is no area " + w[1]);
+        data->property->area = *area;
+      }
+      // As the victories do: no taps, no menu, no walking, no music while the film tells the story.
+      game::UIMenu::DisabledAll();
+      if (game::Manager* m = game::Manager::Instance()) m->DisabledMode();
+      game::Map::SetEnabled(false);
+      game::Sound::StopBgm();
+      game::UI::Ending();
     } else if (command == "pic" && args(2)) {
       // A character tells one of the picture stories, wherever he stands: every panel can be looked at from
       // the island, with its veil, its mist and, for the base camp's two, the speech bubble.
