@@ -3,11 +3,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/data_holder.h"
 #include "driver.h"
+#include "engine/enum.h"
 #include "engine/object.h"
 #include "route.h"
 #include "route_chapters.h"
+#include "savedata/data.h"
+#include "savedata/item_data.h"
+#include "savedata/labo_data.h"
+#include "savedata/property.h"
 #include "world/props.h"
+#include "world/props_category.h"
+#include "world/props_type.h"
 
 namespace playtest {
 namespace {
@@ -31,6 +39,27 @@ class RouteTest : public ::testing::Test {
     settings.assets_folder = std::filesystem::path(SALTWAKE_PACK).parent_path().string();
     return settings;
   }
+  // A game on a save of its own, which the test writes before the boot.
+  Settings SavedGame() const {
+    Settings settings = Game();
+    settings.save_folder = (folder_ / "save").string();
+    std::filesystem::create_directories(settings.save_folder);
+    return settings;
+  }
+  static std::string StateKey(game::PropsType type, game::PropsCategory category, int id, int region = 0) {
+    return "PROPS_STATE_0_" + std::to_string(region) + "_" + std::to_string(engine::ToInt(type)) + "_" +
+           std::to_string(engine::ToInt(category)) + "_" + std::to_string(id);
+  }
+  static std::string ItemKey(const char* what, game::ItemType item) {
+    return std::string(what) + "_" + std::to_string(engine::ToInt(item));
+  }
+  RouteOptions Options(const std::string& chapter) const {
+    RouteOptions options;
+    options.chapter = chapter;
+    options.routes_folder = Routes();
+    options.out_folder = folder_.string();
+    return options;
+  }
 
   std::filesystem::path folder_;
 };
@@ -50,7 +79,7 @@ TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIsland) {
     ++chapters;
     for (const RouteStep& step : steps) {
       std::vector<std::string> objects = step.sources;
-      objects.push_back(step.object);
+      if (!step.object.empty()) objects.push_back(step.object);
       for (const std::string& object : objects) {
         const engine::Object* o = driver.Find("Manager/" + object);
         EXPECT_TRUE(o && o->GetComponent<game::Props>() && o->Find("touch")) << name << ": " << object;
@@ -74,6 +103,13 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
       {"craft None props_ch/mob_1", "no item is called None"},
       {"rest within 0", "within"},
       {"dance props_ch/mob_1", "cannot read"},
+      {"wait-for Sunrise", "no story moment is called Sunrise"},
+      {"wait-for None", "no story moment is called None"},
+      {"fight props_ch/mob_1", "cannot read"},
+      {"stairs 22", "floor from 0 to 21"},
+      {"stairs -1", "floor from 0 to 21"},
+      {"level Sword 2.5 props_spot/anvil_0_0", "whole level"},
+      {"level Stick 3 props_spot/anvil_0_0", "no item is called Stick"},
   };
   for (const Case& c : cases) {
     Write("bad.txt", std::string("# a comment\npick props_item/shovel_0\n") + c.line + "\n");
@@ -83,6 +119,28 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
     EXPECT_NE(error.find("bad.txt:3: "), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
+}
+
+TEST_F(RouteTest, TheStorysStepsReadTheirMomentFloorAndLevel) {
+  Write("story.txt",
+        "wait-for FirstStealItem within 900\nfight\nenter props_spot/labo_0\nstairs 0\nstairs 21\n"
+        "level Sword 12 props_spot/anvil_0_0\nending\n");
+  RouteChapter chapter;
+  std::string error;
+  ASSERT_TRUE(LoadRouteChapter(Routes(), "story", chapter, error)) << error;
+  ASSERT_EQ(chapter.steps.size(), 7u);
+  EXPECT_EQ(chapter.steps[0].deed, Deed::WaitFor);
+  EXPECT_EQ(chapter.steps[0].moment, EventsTrigger::FirstStealItem);
+  EXPECT_EQ(chapter.steps[0].limit, 900);
+  EXPECT_EQ(chapter.steps[1].deed, Deed::Fight);
+  EXPECT_EQ(chapter.steps[2].deed, Deed::Enter);
+  EXPECT_EQ(chapter.steps[2].object, "props_spot/labo_0");
+  EXPECT_EQ(chapter.steps[3].count, 0);
+  EXPECT_EQ(chapter.steps[4].count, 21);
+  EXPECT_EQ(chapter.steps[5].deed, Deed::Level);
+  EXPECT_EQ(chapter.steps[5].item, ItemType::Sword);
+  EXPECT_EQ(chapter.steps[5].count, 12);
+  EXPECT_EQ(chapter.steps[6].deed, Deed::Ending);
 }
 
 TEST_F(RouteTest, AChapterFollowsTheChaptersBeforeItAndALoopIsRefused) {
@@ -134,6 +192,77 @@ TEST_F(RouteTest, TheBeachIsClearedForTheTentByPointerAlone) {
   const engine::Object* tent = driver.Find("Manager/props_spot/tent_0_0");
   ASSERT_TRUE(tent);
   EXPECT_EQ(tent->GetComponent<game::Props>()->GetState(), game::PropsState::Prepare);
+}
+
+// From the laboratory's door on the island: into the cottage, through the lid of the cellar hatch, three floors
+// down by the stairs of each and one back up.
+TEST_F(RouteTest, TheCastawayWalksIntoTheLaboratoryAndTakesItsStairsByPointer) {
+  using game::PropsCategory;
+  using game::PropsType;
+  Write("cellars.txt", "enter props_spot/labo_0\nclear labo/props_1F/labo_lid_0\nstairs 3\nstairs 2\n");
+  Driver driver(SavedGame());
+  driver.Store("CH_NODE_ID_0_0", "1486");
+  driver.Store(StateKey(PropsType::Labo, PropsCategory::Spot, 0), "2");
+  driver.Store(StateKey(PropsType::Labo, PropsCategory::Door, 0), "2");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Pickaxe), "1");
+  ASSERT_TRUE(RunRoute(driver, Options("cellars")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->labo->floor, 2);
+  EXPECT_EQ(data->property->region, game::Region::Popup);
+}
+
+// The anvil raises the sword one level a visit while the materials last, and says so when they run short.
+TEST_F(RouteTest, TheSwordIsRaisedAtTheAnvilUntilTheMaterialsRunShort) {
+  Write("anvil.txt", "level Sword 3 props_spot/anvil_0_0\nlevel Sword 4 props_spot/anvil_0_0\n");
+  Driver driver(SavedGame());
+  driver.Store("CH_NODE_ID_0_0", "239");
+  driver.Store(StateKey(game::PropsType::Anvil_0, game::PropsCategory::Spot, 0), "2");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "1");
+  // Levels 1 to 3 take 60 wood, 31 stone, 13 iron and 4 silver; level 3 to 4 five more silver.
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Wood), "90");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Rock), "50");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Iron), "30");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Silver), "4");
+  ::testing::internal::CaptureStderr();
+  const bool done = RunRoute(driver, Options("anvil"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(done);
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->item->GetLevel(ItemType::Sword), 3);
+  EXPECT_EQ(data->item->GetItemCount(ItemType::Silver), 0);
+  EXPECT_NE(said.find("stuck at step 2 of 2 (raise the Sword to level 4"), std::string::npos) << said;
+  EXPECT_NE(said.find("materials are short"), std::string::npos) << said;
+}
+
+// Every renewable thing on the island takes a tap where it shows once all of them stand: none hides under another's
+// tap box (the iron seam once lay whole under a tree's).
+TEST_F(RouteTest, EveryRenewableThingOfTheIslandCanBeTapped) {
+  Driver driver(SavedGame());
+  driver.Store(StateKey(game::PropsType::Mine, game::PropsCategory::Art, 0), "2");
+  driver.Store(StateKey(game::PropsType::SilverMine, game::PropsCategory::Art, 0), "2");
+  for (auto [type, id] : {std::pair{game::PropsType::Iron, 0},
+                          {game::PropsType::Silver, 0},
+                          {game::PropsType::Rock_0, 0},
+                          {game::PropsType::Rock_0, 1},
+                          {game::PropsType::Rock_1, 4}})
+    driver.Store(StateKey(type, game::PropsCategory::Reuse, id), "2");
+  std::string error;
+  ASSERT_TRUE(driver.EnsureBooted(error)) << error;
+  driver.Wait(9);
+  engine::Object* reuse = driver.Find("Manager/props_reuse");
+  ASSERT_TRUE(reuse);
+  int seen = 0;
+  for (int i = 0; i < reuse->child_count(); ++i) {
+    engine::Object* child = reuse->child(i);
+    const auto* p = child->GetComponent<game::Props>();
+    if (!p || p->GetState() != game::PropsState::Exist) continue;
+    ++seen;
+    EXPECT_TRUE(driver.PixelOf(child->Path() + "/touch", error)) << error;
+  }
+  EXPECT_EQ(seen, reuse->child_count());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/touch.h"
 #include "route_chapters.h"
+#include "route_story.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
 #include "savedata/help_data.h"
@@ -60,7 +61,7 @@ double UsualLimit(Deed deed) {
     case Deed::Build:
     case Deed::Craft:
     case Deed::Rest: return 90;
-    default: return 60;
+    default: return IsStoryDeed(deed) ? StoryLimit(deed) : 60;
   }
 }
 
@@ -73,12 +74,12 @@ std::string DeedWords(const RouteStep& step) {
     case Deed::Gather: return "gather " + std::to_string(step.count) + " " + Words(step.item);
     case Deed::Craft: return "get a " + Words(step.item) + " from " + step.object;
     case Deed::Visit: return "hear the story of " + step.object;
+    default: return StoryWords(step);
   }
-  return step.object;
 }
 
 /// The player at the screen: looks at what is shown, taps, waits.
-class Player {
+class Player : public RoutePlayer {
  public:
   Player(Driver& driver, const RouteOptions& options) : driver_(driver), options_(options) {}
 
@@ -92,10 +93,11 @@ class Player {
     Wait(kRest);  // the last popup and the hearts that still fly to the gauge
   }
   /// Game seconds played so far.
-  double played() const { return played_; }
+  double played() const override { return played_; }
 
  private:
-  void Wait(double seconds) {
+  Driver& driver() override { return driver_; }
+  void Wait(double seconds) override {
     driver_.Wait(seconds);
     played_ += seconds;
   }
@@ -110,7 +112,7 @@ class Player {
     return data && data->item ? std::max(data->item->GetItemCount(item), 0) : 0;
   }
   /// Whether the screen and the world take taps, no screen is open and the castaway stands ready.
-  bool Ready() {
+  bool Ready() override {
     const game::Manager* m = game::Manager::Instance();
     const game::CharacterMain* hero = Hero();
     if (!m || !m->running || !hero || !game::UIHeart::IsValid()) return false;
@@ -137,7 +139,7 @@ class Player {
     return std::nullopt;
   }
   /// Waits, answering the OK of any screen that opens, until `done` holds or `seconds` have passed.
-  bool WaitFor(const std::function<bool()>& done, double seconds) {
+  bool WaitFor(const std::function<bool()>& done, double seconds) override {
     for (double t = 0; t < seconds; t += kLook) {
       if (done()) return true;
       if (AnswerScreen()) continue;
@@ -172,15 +174,15 @@ class Player {
     if (!driver_.Shot(file, error)) std::fprintf(stderr, "route: %s\n", error.c_str());
   }
   /// Taps what is at `path` once play is ready and waits until the castaway is done with it.
-  bool TapAndWork(const std::string& path, const std::function<bool()>& goal, std::string& why);
+  bool TapAndWork(const std::string& path, const std::function<bool()>& goal, std::string& why) override;
   /// Rests in the tent until the hearts are full.
   bool RestInTent(std::string& why);
   /// Whether the work on `p` may be paid in hearts now; rests first when the tent stands.
-  bool EnsureHearts(game::Props& p, std::string& why);
+  bool EnsureHearts(game::Props& p, std::string& why) override;
   bool Play(const RouteStep& step, std::string& why);
   bool Goal(const RouteStep& step, const game::Props* p) const;
   /// Why play is not ready, in words.
-  std::string Busy();
+  std::string Busy() override;
   std::string HintsOpen();
   /// What a new player does when no hand has shown for a while: builds a site that waits to be built, rests when
   /// out of hearts, or works the nearest thing on screen he can work with what he holds. False when he sees
@@ -220,6 +222,7 @@ bool Player::Goal(const RouteStep& step, const game::Props* p) const {
     case Deed::Gather: return Held(step.item) >= step.count;
     case Deed::Craft: return Held(step.item) >= 1;
     case Deed::Visit: return p && data->events->IsOccured(p->arrived_event);
+    default: break;
   }
   return false;
 }
@@ -312,6 +315,7 @@ bool Player::Do(const RouteStep& step, std::string& why) {
 bool Player::Play(const RouteStep& step, std::string& why) {
   const double limit = step.limit > 0 ? step.limit : UsualLimit(step.deed);
   const double start = played_;
+  if (IsStoryDeed(step.deed)) return PlayStory(*this, step, limit, why);
   if (step.deed == Deed::Rest) {
     if (!RestInTent(why)) return false;
     return true;

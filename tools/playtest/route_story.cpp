@@ -1,0 +1,438 @@
+// The route's steps through the island's story: waiting for a moment of the story, fighting what comes, walking
+// into the laboratory and down or up its stairs, raising a tool at the anvil and sitting through an ending. Every
+// tap lands where the player sees the thing he taps, as in the other steps.
+
+#include "route_story.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "actors/character_main.h"
+#include "actors/enemy.h"
+#include "actors/enemy_manager.h"
+#include "core/data_holder.h"
+#include "core/manager.h"
+#include "driver.h"
+#include "engine/enum.h"
+#include "engine/object.h"
+#include "engine/render/camera.h"
+#include "labo/labo.h"
+#include "savedata/data.h"
+#include "savedata/event_data.h"
+#include "savedata/item_data.h"
+#include "savedata/labo_data.h"
+#include "savedata/property.h"
+#include "ui/ui_manufact.h"
+#include "world/anode.h"
+#include "world/astar.h"
+#include "world/map.h"
+#include "world/props.h"
+
+namespace playtest {
+
+namespace {
+
+using game::CharacterState;
+using game::PropsState;
+using game::PropsType;
+using game::Region;
+using Floor = game::Labo::Floor;
+
+constexpr double kLook = 0.1;        // game seconds between two looks at the screen
+constexpr double kStrike = 1.5;      // game seconds the player lets a walk at an enemy and its blows play
+constexpr double kFloorChange = 30;  // game seconds the window may take to close and open on the next floor
+constexpr double kScreenOpens = 10;  // game seconds a screen may take to open after its tap
+constexpr int kTries = 6;            // taps that change nothing before a step gives up
+constexpr double kNoEnemyFor = 3;    // game seconds with no enemy in sight before a fight counts as won
+constexpr int kMisses = 24;          // walks at enemies in a row that strike nothing before a fight gives up
+constexpr const char* kAnvilScreen = "UI/ui_manufact";
+
+game::Data* Saved() { return game::DataHolder::Get(); }
+
+Region HeroRegion() {
+  const game::Data* data = Saved();
+  return data && data->property ? data->property->region : Region::None;
+}
+
+int CurrentFloor() {
+  const game::Data* data = Saved();
+  return data && data->labo ? data->labo->floor : -1;
+}
+
+// The stairs node of a layout that leads down or up; -1 where none leads that way.
+int StairNode(Floor layout, bool down) {
+  using L = game::Labo;
+  constexpr std::array<int, L::kLayouts> kDown{L::_1F_Stair, L::_BF_Stair_1, L::_BF_Stair_0, L::_B20F_Pass,
+                                               L::_LABO_Stair};
+  constexpr std::array<int, L::kLayouts> kUp{-1, L::_BF_Stair_0, L::_BF_Stair_1, L::_BF_Stair_1, L::_B20FLabo_Pass};
+  const auto i = static_cast<std::size_t>(engine::Index(layout));
+  return i < kDown.size() ? (down ? kDown[i] : kUp[i]) : -1;
+}
+
+// The camera that draws `object`: the deepest one that sees its layer.
+engine::Camera* CameraOf(Driver& driver, const engine::Object& object) {
+  engine::Camera* best = nullptr;
+  for (engine::Object* root : driver.game().runtime().Roots())
+    root->Walk([&](engine::Object& o) {
+      auto* camera = o.GetComponent<engine::Camera>();
+      if (!camera || !camera->IsActiveAndEnabled() || !(camera->layer_mask() & (1u << object.layer()))) return;
+      if (!best || camera->depth() > best->depth()) best = camera;
+    });
+  return best;
+}
+
+// Where on the screen the player sees `object` stand.
+std::optional<engine::Vec2> PixelOfFigure(Driver& driver, const engine::Object& object) {
+  engine::Camera* camera = CameraOf(driver, object);
+  if (!camera) return std::nullopt;
+  const engine::Vec2 pixel = camera->WorldToScreen(object.WorldMatrix().Apply(engine::Vec2{0, 0}));
+  const Settings& s = driver.settings();
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= s.width || pixel.y >= s.height) return std::nullopt;
+  return pixel;
+}
+
+// The enemies that still fight where the castaway is, nearest him first.
+std::vector<game::Enemy*> Opponents() {
+  std::vector<std::pair<float, game::Enemy*>> near;
+  const game::CharacterMain* hero = game::Manager::Main();
+  if (!hero) return {};
+  const engine::Vec2 at = hero->object().position().xy();
+  for (const engine::Handle<game::Enemy>& e : game::EnemyManager::GetEnemies(HeroRegion())) {
+    game::Enemy* enemy = e.get();
+    if (!enemy || !enemy->object().active_in_hierarchy() || enemy->state == CharacterState::Death ||
+        enemy->state == CharacterState::None)
+      continue;
+    const engine::Vec2 d = enemy->object().position().xy() - at;
+    near.emplace_back(d.x * d.x + d.y * d.y, enemy);
+  }
+  std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<game::Enemy*> out;
+  for (const auto& [distance, enemy] : near) out.push_back(enemy);
+  return out;
+}
+
+// The stairs (or way mark) of the floor on show that lead down or up, by its path, if it stands there to tap.
+std::string StairsPath(Driver& driver, bool down) {
+  const int node = StairNode(game::Labo::GetFloor(CurrentFloor()), down);
+  engine::Object* window = driver.Find("Manager/labo");
+  if (node < 0 || !window) return {};
+  std::string found;
+  window->Walk([&](engine::Object& o) {
+    const auto* p = o.GetComponent<game::Props>();
+    if (!found.empty() || !p || !o.active_in_hierarchy() || p->GetState() != PropsState::Exist || !p->meta) return;
+    if (p->type != PropsType::Stair && p->type != PropsType::Arrow) return;
+    const auto& nodes = p->meta->event_nodes[engine::Index(PropsState::Exist)];
+    if (std::find(nodes.begin(), nodes.end(), node) != nodes.end()) found = o.Path();
+  });
+  return found;
+}
+
+class StoryStep {
+ public:
+  StoryStep(RoutePlayer& player, const RouteStep& step, double limit)
+      : player_(player), driver_(player.driver()), step_(step), limit_(limit), start_(player.played()) {}
+
+  bool Play(std::string& why) {
+    switch (step_.deed) {
+      case Deed::WaitFor: return WaitForMoment(why);
+      case Deed::Fight: return Fight(why);
+      case Deed::Enter: return Enter(why);
+      case Deed::Stairs: return Stairs(why);
+      case Deed::Level: return Level(why);
+      case Deed::Ending: return Ending(why);
+      default: why = "not a step of the story"; return false;
+    }
+  }
+
+ private:
+  double Left() const { return limit_ - (player_.played() - start_); }
+  bool OutOfTime(std::string& why) const {
+    if (Left() > 0) return false;
+    why = "the goal did not hold within " + std::to_string(static_cast<int>(limit_)) + " s";
+    return true;
+  }
+
+  bool WaitForMoment(std::string& why) {
+    const game::Data* data = Saved();
+    const auto occurred = [&] { return Saved() && Saved()->events->IsOccured(step_.moment); };
+    if (!data) return false;
+    if (player_.WaitFor(occurred, Left())) return true;
+    why = std::string(engine::NameOf(step_.moment)) + " has not come within " +
+          std::to_string(static_cast<int>(limit_)) + " s; " + player_.Busy();
+    return false;
+  }
+
+  // Walks at the nearest enemy until none is left; the castaway strikes on his own once one stands beside him.
+  bool Fight(std::string& why) {
+    double calm = 0;  // game seconds with no enemy in sight
+    int misses = 0;   // taps at enemies that were left untouched
+    while (calm < kNoEnemyFor) {
+      if (OutOfTime(why)) {
+        why += "; " + std::to_string(Opponents().size()) + " enemies still fight; " + player_.Busy();
+        return false;
+      }
+      std::vector<game::Enemy*> opponents = Opponents();
+      if (opponents.empty()) {
+        player_.WaitFor([] { return false; }, kLook);
+        calm += kLook;
+        continue;
+      }
+      calm = 0;
+      if (!player_.Ready()) {
+        // He is swinging, hurt or a screen is open: the player waits for him.
+        player_.WaitFor([&] { return player_.Ready(); }, kStrike);
+        continue;
+      }
+      const engine::Handle<game::Enemy> target(opponents.front());
+      const int power = target->cur_power;
+      const std::string name = target->object().Path();
+      const auto pixel = PixelOfFigure(driver_, target->object());
+      if (!pixel) {
+        why = "the nearest enemy, " + name + ", is not on screen";
+        return false;
+      }
+      driver_.Tap(*pixel);
+      player_.WaitFor([] { return false; }, kStrike);
+      const std::vector<game::Enemy*> left = Opponents();
+      const bool struck =
+          !target || std::find(left.begin(), left.end(), target.get()) == left.end() || target->cur_power != power;
+      misses = struck ? 0 : misses + 1;
+      if (misses >= kMisses) {
+        why = "walked at " + name + " " + std::to_string(misses) + " times and never struck it; " + player_.Busy();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool InWindow() { return HeroRegion() == Region::Popup && player_.Ready(); }
+
+  bool Enter(std::string& why) {
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (!player_.TapAndWork(
+              "Manager/" + step_.object + "/touch", [&] { return InWindow(); }, why))
+        return false;
+      if (player_.WaitFor([&] { return InWindow(); }, kFloorChange)) return true;
+    }
+    why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and the laboratory did not open; " +
+          player_.Busy();
+    return false;
+  }
+
+  // Down or up one floor at a time, by the stairs of each floor, beating what stands in the way.
+  bool Stairs(std::string& why) {
+    const int goal = step_.count;
+    int tries = 0;
+    while (!(CurrentFloor() == goal && InWindow())) {
+      if (OutOfTime(why)) return false;
+      if (HeroRegion() != Region::Popup) {
+        why = "the castaway is not in the laboratory";
+        return false;
+      }
+      const int floor = CurrentFloor();
+      const bool down = goal > floor;
+      if (!player_.WaitFor([&] { return InWindow(); }, kFloorChange)) {
+        why = "play did not come back on floor " + std::to_string(floor) + ": " + player_.Busy();
+        return false;
+      }
+      const std::string stairs = StairsPath(driver_, down);
+      if (stairs.empty()) {
+        // The way on may show once he has looked around the floor: he takes a step and looks again.
+        if (++tries < kTries && Step()) continue;
+        why = "floor " + std::to_string(floor) + " shows no stairs " + (down ? "down" : "up") + " to tap";
+        return false;
+      }
+      std::string error;
+      if (!player_.TapAndWork(
+              stairs + "/touch", [&] { return CurrentFloor() != floor; }, error)) {
+        why = "floor " + std::to_string(floor) + ": " + error;
+        return false;
+      }
+      if (player_.WaitFor([&] { return CurrentFloor() != floor && InWindow(); }, kFloorChange)) {
+        tries = 0;
+        continue;
+      }
+      // Whatever holds him up on the way, the player beats it before he taps the stairs again.
+      if (!Opponents().empty()) {
+        RouteStep fight = step_;
+        fight.deed = Deed::Fight;
+        StoryStep battle(player_, fight, Left());
+        if (!battle.Play(why)) {
+          why = "floor " + std::to_string(floor) + ": " + why;
+          return false;
+        }
+        continue;
+      }
+      if (++tries >= kTries) {
+        why = "tapped " + stairs + " " + std::to_string(kTries) + " times on floor " + std::to_string(floor) +
+              " and the floor did not change; " + player_.Busy();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // A step to a free cell beside him, tapped on the ground; false when none is free.
+  bool Step() {
+    const game::CharacterMain* hero = game::Manager::Main();
+    const game::AStar* grid = game::Map::GetAStar(HeroRegion());
+    if (!hero || !hero->node || !grid) return false;
+    const Region region = HeroRegion();
+    const int at = hero->node->id;
+    for (int next : {game::ANode::GetLeft(region, at), game::ANode::GetRight(region, at),
+                     game::ANode::GetUpper(region, at), game::ANode::GetLower(region, at)}) {
+      const game::ANode* node = grid->GetNode(next);
+      if (!node || node->IsRestrict(game::CharacterCategory::Main) || !node->CanOccupied(hero)) continue;
+      std::string error;
+      const auto pixel = driver_.PixelOfNode(next, error);
+      if (!pixel) continue;
+      driver_.Tap(*pixel);
+      player_.WaitFor([&] { return player_.Ready() && hero->node && hero->node->id == next; }, kStrike);
+      return true;
+    }
+    return false;
+  }
+
+  int LevelOf(game::ItemType item) const {
+    const game::Data* data = Saved();
+    return data && data->item ? data->item->GetLevel(item) : 0;
+  }
+
+  std::optional<engine::Vec2> Button(const std::string& path) {
+    std::string ignored;
+    return driver_.PixelOf(std::string(kAnvilScreen) + "/" + path, ignored);
+  }
+
+  // One level at a time: the anvil's screen, the tool in its chooser, the OK.
+  bool Level(std::string& why) {
+    const auto& slots = game::UIManufact::Select::IdToItem;
+    const auto slot = std::find(slots.begin(), slots.end(), step_.item);
+    if (slot == slots.end()) {
+      why = std::string(engine::NameOf(step_.item)) + " is not raised at the anvil";
+      return false;
+    }
+    const std::string chooser = "select/target_" + std::to_string(slot - slots.begin());
+    engine::Object* anvil_object = driver_.Find("Manager/" + step_.object);
+    auto* anvil = anvil_object ? anvil_object->GetComponent<game::Props>() : nullptr;
+    if (!anvil) {
+      why = "the scene has no object " + step_.object;
+      return false;
+    }
+    int tries = 0;
+    while (LevelOf(step_.item) < step_.count) {
+      if (OutOfTime(why)) return false;
+      if (!player_.EnsureHearts(*anvil, why)) return false;
+      if (!player_.WaitFor([&] { return player_.Ready(); }, kFloorChange)) {
+        why = "play did not come back to the player: " + player_.Busy();
+        return false;
+      }
+      const int before = LevelOf(step_.item);
+      std::string error;
+      const auto tap = driver_.PixelOf("Manager/" + step_.object + "/touch", error);
+      if (!tap) {
+        why = error;
+        return false;
+      }
+      driver_.Tap(*tap);
+      // He walks to the anvil; its screen opens.
+      std::optional<engine::Vec2> pick;
+      for (double t = 0; t < kFloorChange + kScreenOpens && !(pick = Button(chooser)); t += kLook) player_.Wait(kLook);
+      if (!pick) {
+        if (++tries >= kTries) {
+          why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and its screen did not open; " +
+                player_.Busy();
+          return false;
+        }
+        continue;
+      }
+      driver_.Tap(*pick);
+      player_.Wait(0.5);
+      if (auto ok = Button("b_ok")) {
+        driver_.Tap(*ok);
+      } else {
+        why = "the anvil's OK cannot be tapped for " + std::string(engine::NameOf(step_.item)) + " at level " +
+              std::to_string(before) + ": the materials are short or the level is capped";
+        if (auto cancel = Button("b_cancel")) driver_.Tap(*cancel);
+        player_.Wait(1);
+        return false;
+      }
+      // He hammers; the item he raised shows and the heart is paid.
+      player_.WaitFor([&] { return LevelOf(step_.item) > before && player_.Ready(); }, 60);
+      tries = LevelOf(step_.item) > before ? 0 : tries + 1;
+      if (tries >= kTries) {
+        why = "the anvil's OK did not raise " + std::string(engine::NameOf(step_.item)) + "; " + player_.Busy();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The film, the words, the shake and the reload: the game opens again from its boot scene.
+  bool Ending(std::string& why) {
+    bool reloaded = false;
+    const auto done = [&] {
+      if (!game::Manager::Instance()) reloaded = true;
+      const game::Data* data = Saved();
+      return reloaded && data && data->property->IsHuntFirstBoss() && player_.Ready();
+    };
+    if (player_.WaitFor(done, Left())) return true;
+    why = std::string("the ending did not ") + (reloaded ? "bring play back after the reload" : "reload the game") +
+          " within " + std::to_string(static_cast<int>(limit_)) + " s; " + player_.Busy();
+    return false;
+  }
+
+  RoutePlayer& player_;
+  Driver& driver_;
+  const RouteStep& step_;
+  double limit_;
+  double start_;
+};
+
+}  // namespace
+
+bool IsStoryDeed(Deed deed) {
+  switch (deed) {
+    case Deed::WaitFor:
+    case Deed::Fight:
+    case Deed::Enter:
+    case Deed::Stairs:
+    case Deed::Level:
+    case Deed::Ending: return true;
+    default: return false;
+  }
+}
+
+double StoryLimit(Deed deed) {
+  switch (deed) {
+    case Deed::WaitFor: return 600;
+    case Deed::Fight: return 300;
+    case Deed::Stairs: return 1800;
+    case Deed::Level: return 600;
+    case Deed::Ending: return 120;
+    default: return 90;
+  }
+}
+
+std::string StoryWords(const RouteStep& step) {
+  switch (step.deed) {
+    case Deed::WaitFor: return "wait for " + std::string(engine::NameOf(step.moment));
+    case Deed::Fight: return "fight the enemies in sight";
+    case Deed::Enter: return "walk into the laboratory by " + step.object;
+    case Deed::Stairs: return "take the stairs to floor " + std::to_string(step.count);
+    case Deed::Level:
+      return "raise the " + std::string(engine::NameOf(step.item)) + " to level " + std::to_string(step.count) +
+             " at " + step.object;
+    case Deed::Ending: return "sit through the ending";
+    default: return step.object;
+  }
+}
+
+bool PlayStory(RoutePlayer& player, const RouteStep& step, double limit, std::string& why) {
+  StoryStep story(player, step, limit);
+  return story.Play(why);
+}
+
+}  // namespace playtest
