@@ -65,6 +65,7 @@
 #include "ui/ui_progress.h"
 #include "ui/ui_reward.h"
 #include "ui/ui_setting.h"
+#include "ui/ui_timer.h"
 #include "ui/ui_transfer.h"
 #include "ui/ui_warp.h"
 #include "world/date_manager.h"
@@ -173,6 +174,8 @@ void RegisterGameComponents() {
   UIWarp::Register(r);
   UIBottle::Register(r);
   UIDebug::Register(r);
+  // The battle countdown of the underground and the base camp.
+  r.Add<UITimer>("UITimer", {});
   UIReview::Register(r);
   Recommend::Register(r);
   UIRecommend::Register(r);

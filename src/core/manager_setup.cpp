@@ -169,6 +169,14 @@ void Manager::CheckTimeIncorrect() {
 void Manager::Adjust() {
   using Trigger = EventsTrigger;
   const Data::EventData& events = *data->events;
+  // The quake that follows the smith's story opens his path only when it ends: a game left during it would find
+  // the path shut for good.
+  if (area == Area::Island && events.IsOccured(Trigger::AppearSkeleton)) {
+    const PKey path(PropsType::Path_1, PropsCategory::Path, 6);
+    const Props* props = PropsManager::GetProps(Region::Field, path, false);
+    if (props && props->GetState() != PropsState::Exist)
+      PropsManager::RequestStateTransition(Region::Field, path, PropsState::Exist, false);
+  }
   // A save may hold a chain of story moments half done: each missing link is fired again.
   if (events.IsOccured(Trigger::PicStorySkeleton) && !events.IsOccured(Trigger::AppearSkeleton))
     Events::Fire(Trigger::AppearSkeleton, Area::Island, Region::Field, nullptr, true);

@@ -76,6 +76,45 @@ class Events {
   static bool DestroyLaboWall_1(Area area, Region region, Object obj, bool force);
   static bool DestroyLaboWall(Area area, Region region, Object obj, bool force, int floor, int wall_id);
 
+  // Fences and enemy levels.
+  static bool FirstStealItem(Area area, Region region, Object obj, bool force);
+  static bool PrepareFenceWood_0(Area area, Region region, Object obj, bool force);
+  static bool OpenFence0(Area area, Region region, Object obj, bool force);
+  static bool CloseFence0(Area area, Region region, Object obj, bool force);
+  static bool Fence0Doors(Area area, Region region, Object obj, bool force, bool open);
+  static bool PrepareFenceWood_1(Area area, Region region, Object obj, bool force);
+  static bool DestroyFenceWood_0(Area area, Region region, Object obj, bool force);
+  static bool DestroyFenceWood_1(Area area, Region region, Object obj, bool force);
+  static bool EnemyLevel_1(Area area, Region region, Object obj, bool force);
+  static bool EnemyLevel_2(Area area, Region region, Object obj, bool force);
+  static bool PrepareFenceIron_0(Area area, Region region, Object obj, bool force);
+  static bool PrepareFenceIron_1(Area area, Region region, Object obj, bool force);
+  static bool OpenFence2(Area area, Region region, Object obj, bool force);
+  static bool CloseFence2(Area area, Region region, Object obj, bool force);
+  static bool Fence2Door(Area area, Region region, Object obj, bool force, bool open);
+  static bool EnemyLevel_4(Area area, Region region, Object obj, bool force);
+  static bool EnemyLevel_5(Area area, Region region, Object obj, bool force);
+
+  // Picture stories, boss scenes and rewards.
+  static bool PicStorySkeleton(Area area, Region region, Object obj, bool force);
+  static bool AppearSkeleton(Area area, Region region, Object obj, bool force);
+  static bool AppearTreasureBox(Area area, Region region, Object obj, bool force);
+  static bool ReviewRequest(Area area, Region region, Object obj, bool force);
+  static bool GetBoots(Area area, Region region, Object obj, bool force);
+  static bool PicStoryFairy(Area area, Region region, Object obj, bool force);
+  static bool AppearTransferIslandFairy(Area area, Region region, Object obj, bool force);
+  static bool FirstFairyRescue(Area area, Region region, Object obj, bool force);
+  static bool PicStoryKraken(Area area, Region region, Object obj, bool force);
+  static bool AppearKraken(Area area, Region region, Object obj, bool force);
+  static bool BasecampFirstMob(Area area, Region region, Object obj, bool force);
+  static bool BasecampPrincess(Area area, Region region, Object obj, bool force);
+  static bool FirstDangeon(Area area, Region region, Object obj, bool force);
+  static bool CompleteSubmarineTap(Area area, Region region, Object obj, bool force);
+  static bool MobPinkTalk(Area area, Region region, Object obj, bool force);
+
+  // The endings.
+  static bool EndingUnderground(Area area, Region region, Object obj, bool force);
+
   static bool SaveOff(Area area, Region region, Object obj, bool force);
   static bool SaveOn(Area area, Region region, Object obj, bool force);
 };

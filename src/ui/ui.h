@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "content/sprite_number.h"
@@ -10,6 +11,7 @@
 #include "engine/math.h"
 #include "engine/routine.h"
 #include "savedata/area.h"
+#include "savedata/lang.h"
 
 namespace engine {
 class Camera;
@@ -39,6 +41,8 @@ class UI : public Updater {
   /// The red the game-over film starts in, and the dark grey of the front screen, where the game-over film ends.
   static constexpr engine::Color GameOverFilm{0.9f, 0, 0, 0.4f};
   static constexpr engine::Color BlackFilm{0.2f, 0.2f, 0.2f, 1};
+  /// The ink the endings are told on.
+  static constexpr engine::Color EndingFilm{29 / 255.f, 26 / 255.f, 43 / 255.f, 1};
   /// The first sorting order of enemy health bars, and the last before it wraps round.
   static constexpr int kFirstOIL = 10;
   static constexpr int kLastOIL = 3000;
@@ -113,6 +117,19 @@ class UI : public Updater {
   /// A warp inside the dungeon to the target section of warp prop `current_props_id`.
   static void SetWarpSection(int current_props_id, Action action);
 
+  // ---- Area endings ---------------------------------------------------------------------------------------------
+  // Told on the front film after the area's great victory; each writes what must last and loads again.
+
+  /// The ending of the saved area (the island, the underground or the base camp); elsewhere nothing.
+  static void Ending();
+  /// The underground's collapse: the earth shakes, the film falls and the hero wakes lying at the base camp.
+  static void ArrivingPrincess();
+  /// Stores HUNT_FIRST_BOSS even while saving is off; saving is off afterwards.
+  static void SetHuntBossFirst(int value);
+  /// The king and two islanders on the film, breathing.
+  void SetEndeingCh();
+  void DeleteEndeingCh();
+
   void CheckArrivalAchievement();
   void CheckIsland();
   void CheckUnderground();
@@ -136,6 +153,16 @@ class UI : public Updater {
  private:
   engine::Routine _SetGameOverFilm(Action callback);
   engine::Routine Opening(float wait, Action run);
+  engine::Routine _Ending();
+  engine::Routine _EndingUnderGround();
+  engine::Routine _EndingBaseCamp();
+  engine::Routine _ArrivingPrincess();
+  /// The front film up in the endings' ink, fading from `from` to `to` over `steps` waits of 0.01 s.
+  engine::Routine FadeFrontFilm(float from, float to, float steps);
+  /// The English line of an ending text, and below it the player's own language when that is another.
+  void ShowEndingText(const std::string& (*text)(Lang));
+  /// After the underground ending: the hero makes for the way out, where the collapse begins.
+  static void WalkToExit();
 };
 
 }  // namespace game

@@ -96,6 +96,7 @@ void PropsCh::OnAnimationEvent(std::string_view method, const engine::EventArg& 
 Effect* PropsCh::EffectHazy(PicType type) {
   Effect* e = Effect::Create(Effect::Type::Hazy, ManagerObject(), LocalPos() + HazyOffset[engine::Index(type)]);
   if (e) e->object().set_name("hazy");
+  hazy_mark = engine::Handle<Effect>(e);
   return e;
 }
 
@@ -201,6 +202,8 @@ void PropsCh::Closing() {
   UI::SetFilm(false, true);
   if (Selector* s = selector.get()) s->Hide();
   selector.reset();
+  if (Effect* hazy = hazy_mark.get()) hazy->Dispose();
+  hazy_mark.reset();
 }
 
 void PropsCh::GiveBack(bool characters) {

@@ -336,6 +336,7 @@ std::string Driver::StateJson() {
   state["coins"] = data->property->coin.Get();
   state["hearts"] = data->property->heart.min;
   state["hearts_max"] = data->property->heart.max;
+  state["hunt_first_boss"] = data->property->hunt_first_boss;
   if (data->ch_main) state["node"] = data->ch_main->node_id;
   // Items the player has ever had, by name; levels of those that have one.
   nlohmann::json items = nlohmann::json::object();

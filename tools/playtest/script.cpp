@@ -7,8 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/data_holder.h"
 #include "engine/enum.h"
 #include "engine/log.h"
+#include "savedata/data.h"
+#include "savedata/property.h"
 #include "story/ui_serif.h"
 #include "ui/ui.h"
 
@@ -89,6 +92,17 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
       if (!ui) return fail("no screen to open a speech bubble on");
       game::UISerif::Show(&ui->object(), game::UISerif::Type::NotDisappearing, *line_type, static_cast<float>(a),
                           nullptr, {});
+    } else if (command == "ending" && (args(0) || args(1))) {
+      // The ending of the saved area, as the great victories start it; with an area, that area's ending told on
+      // the scene at hand, so that its film can be looked at before the area exists.
+      game::Data* data = game::DataHolder::Get();
+      if (!data || !game::UI::Instance()) return fail("no scene to end");
+      if (w.size() == 2) {
+        const auto area = engine::ParseEnum<game::Area>(w[1]);
+        if (!area) return fail("there is no area " + w[1]);
+        data->property->area = *area;
+      }
+      game::UI::Ending();
     } else if (command == "objects" && args(0)) {
       nlohmann::json list = nlohmann::json::array();
       for (const Tappable& t : driver.TappableObjects())

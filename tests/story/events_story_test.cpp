@@ -1,0 +1,120 @@
+// The island's picture stories and rewards, played in the island scene.
+
+#include <gtest/gtest.h>
+
+#include "actors/effect.h"
+#include "actors/enemy_manager.h"
+#include "engine/object.h"
+#include "island_story_fixture.h"
+#include "platform/ui_review.h"
+#include "savedata/setting.h"
+#include "ui/ui_heart_store.h"
+#include "world/props_ch.h"
+
+namespace game::testing {
+namespace {
+
+using T = EventsTrigger;
+using PT = PropsType;
+using PC = PropsCategory;
+using PS = PropsState;
+
+class StoryTest : public IslandStory {
+ protected:
+  PropsCh* Smith() { return dynamic_cast<PropsCh*>(Get(PT::Mob, PC::Ch, 2)); }
+  /// The story's hazy mark while it shows.
+  bool HazyShows() {
+    engine::Object* hazy = Manager::Instance()->object().FindChild("hazy");
+    return hazy && hazy->active_self();
+  }
+  Effect* Panel() {
+    engine::Object* o = Manager::Instance()->object().FindChild("effect_pic_story");
+    return o ? o->GetComponent<Effect>() : nullptr;
+  }
+  template <class Done>
+  bool RunUntil(Done done, float seconds) {
+    for (float t = 0; t < seconds; t += engine::Runtime::kStep) {
+      if (done()) return true;
+      game_->Step();
+    }
+    return done();
+  }
+};
+
+TEST_F(StoryTest, TheSmithsStoryShakesTheIslandThenSendsASkeletonAndOpensHisPath) {
+  PropsCh* smith = Smith();
+  ASSERT_NE(smith, nullptr);
+  EXPECT_EQ(smith->arrived_event, T::PicStorySkeleton) << "the hero's arrival at the smith tells his story";
+  ASSERT_NE(StateOf(PT::Path_1, PC::Path, 6), PS::Exist);
+  EXPECT_EQ(EnemyManager::GetEnemyCount(Region::Field), 0);
+
+  ASSERT_TRUE(Fire(T::PicStorySkeleton, smith));
+  EXPECT_TRUE(Occured(T::PicStorySkeleton));
+  Run(PropsCh::kSceneDelay + 0.1f);
+  EXPECT_TRUE(HazyShows());
+  Effect* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->anim_name, "effect_pic_story_0");
+  EXPECT_FALSE(Occured(T::AppearSkeleton));
+  panel->Stop();  // its clip runs out
+  ASSERT_TRUE(RunUntil([&] { return Occured(T::AppearSkeleton); }, 1)) << "the panel's end starts the quake";
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_FALSE(HazyShows()) << "the story takes its hazy mark away";
+  EXPECT_NE(StateOf(PT::Path_1, PC::Path, 6), PS::Exist) << "the path opens as the quake ends";
+  Run(2.1f);
+  EXPECT_EQ(StateOf(PT::Path_1, PC::Path, 6), PS::Exist);
+  EXPECT_EQ(EnemyManager::GetEnemyCount(Region::Field), 1) << "the quake sends the first skeleton out";
+}
+
+TEST_F(StoryTest, APictureStoryNeedsAStoryCharacter) {
+  EXPECT_FALSE(Fire(T::PicStorySkeleton, Hero()));
+  EXPECT_FALSE(Fire(T::PicStorySkeleton, nullptr, true));
+  EXPECT_FALSE(Occured(T::PicStorySkeleton));
+}
+
+TEST_F(StoryTest, AGameLeftDuringTheQuakeFindsTheSmithsPathOpenAfterARestart) {
+  ASSERT_TRUE(Fire(T::AppearSkeleton, nullptr));
+  Run(1);  // the quake is half over when the player leaves
+  Saved().Save();
+  ASSERT_NE(SavedState(PT::Path_1, PC::Path, 6), PS::Exist);
+  Restart();
+  EXPECT_TRUE(Occured(T::AppearSkeleton));
+  EXPECT_EQ(StateOf(PT::Path_1, PC::Path, 6), PS::Exist);
+  EXPECT_EQ(SavedState(PT::Path_1, PC::Path, 6), PS::Exist);
+}
+
+TEST_F(StoryTest, TheIslandBoxPaysEveryTimeAndAsksForAReviewFromTheSecondOnUntilOneIsGiven) {
+  struct Open {
+    bool mine;      // the silver mine stands
+    bool accepted;  // the player has accepted a review request before
+    bool asks;
+  } opens[] = {
+      {false, false, false},  // the very first box only pays
+      {false, false, true},  {true, false, true}, {true, true, false}, {false, true, false},
+  };
+  const int reward = UIHeartStore::GetReward();
+  ASSERT_GT(reward, 0);
+  for (const Open& o : opens) {
+    StoreState(PT::SilverMine, PC::Art, 0, o.mine ? PS::Exist : PS::NotExist);
+    if (o.accepted) Saved().setting->SetReview();
+    ASSERT_TRUE(Fire(T::AppearTreasureBox, nullptr));
+    Props* box = Get(PT::TreasureBox, PC::Spot, 0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetState(), PS::Exist);
+    EXPECT_EQ(box->arrived_event, T::ReviewRequest) << "the hero's arrival opens the box";
+    const int coins = Saved().property->coin.Get();
+    ASSERT_TRUE(Fire(T::ReviewRequest, box));
+    EXPECT_EQ(box->GetState(), PS::NotExist);
+    EXPECT_EQ(Saved().property->coin.Get() - coins, o.mine ? 2 * reward : reward) << "mine " << o.mine;
+    EXPECT_EQ(Saved().setting->treasurebox, 1);
+    Run(1.5f);  // the first coin lands
+    EXPECT_FALSE(UIReview::IsActive()) << "the request waits a second after the first coin";
+    Run(1.5f);
+    EXPECT_EQ(UIReview::IsActive(), o.asks) << "mine " << o.mine << " accepted " << o.accepted;
+    if (UIReview::IsActive()) UIReview::instance->Close();
+    Run(1);
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
