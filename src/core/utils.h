@@ -19,6 +19,7 @@
 
 namespace engine {
 class Animator;
+struct TemplateData;
 class BoxCollider;
 class Renderer;
 class SpriteMask;
@@ -77,6 +78,13 @@ class Utils {
   }
   /// Builds the template at `path` under `parent` (null: the top of the scene), keeping its name and place.
   static engine::Object* Load(std::string_view path, engine::Object* parent);
+  /// Builds `templ` under `parent` and answers its component of kind T. A template without one is a fault of
+  /// the content: it is logged as `what` ("the item panel") and the half-made object goes. Null also when there
+  /// is no template, no parent or no running game.
+  template <class T>
+  static T* Make(const engine::TemplateData* templ, engine::Object* parent, std::string_view what);
+  /// Builds `templ` under `parent`; null without a template, a parent or a running game.
+  static engine::Object* Instantiate(const engine::TemplateData* templ, engine::Object* parent);
   /// Appends the component of kind T of every descendant, depth first; a descendant carrying a component whose
   /// kind `excluded` answers true for is skipped, with (`excluded_continue`) or without its subtree.
   template <class T>
@@ -330,6 +338,18 @@ T* Utils::GetComponent(const engine::Object* root, std::string_view name) {
     return found;
   else
     return found->GetComponent<T>();
+}
+
+template <class T>
+T* Utils::Make(const engine::TemplateData* templ, engine::Object* parent, std::string_view what) {
+  engine::Object* made = Instantiate(templ, parent);
+  if (!made) return nullptr;
+  T* component = made->GetComponent<T>();
+  if (!component) {
+    Warning("The template of " + std::string(what) + " has nothing to run it");
+    made->Destroy();
+  }
+  return component;
 }
 
 template <class T>

@@ -53,6 +53,12 @@ engine::Object* Utils::Load(std::string_view path, engine::Object* parent) {
   return made;
 }
 
+engine::Object* Utils::Instantiate(const engine::TemplateData* templ, engine::Object* parent) {
+  engine::Runtime* runtime = engine::Runtime::current();
+  if (!templ || !parent || !runtime) return nullptr;
+  return runtime->Instantiate(*templ, parent);
+}
+
 void Utils::SetLayer(engine::Object* obj, int layer) {
   if (!obj) return;
   obj->Walk([layer](engine::Object& o) { o.set_layer(layer); });

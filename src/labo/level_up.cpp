@@ -55,16 +55,8 @@ LevelUp* LevelUp::Show(engine::Object* root, Location location, int need_count, 
 
 LevelUp* LevelUp::Init(engine::Object* root) {
   Dispose();
-  const engine::TemplateData* templ = PrefabAsset::GetlevelUpItem();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!templ || !root || !runtime) return nullptr;
-  engine::Object* made = runtime->Instantiate(*templ, root);
-  LevelUp* panel = made ? made->GetComponent<LevelUp>() : nullptr;
-  if (!panel) {
-    Utils::Warning("The level-up item panel's template has no panel");
-    if (made) made->Destroy();
-    return nullptr;
-  }
+  LevelUp* panel = Utils::Make<LevelUp>(PrefabAsset::GetlevelUpItem(), root, "the level-up item panel");
+  if (!panel) return nullptr;
   instance = panel;
   panel->_init();
   return panel;

@@ -58,14 +58,8 @@ void Recommend::Show() {
   engine::Runtime* runtime = engine::Runtime::current();
   if (!controller || !ui || !runtime) return;
   if (!controller->ui_recommend) {
-    const engine::TemplateData* data = PrefabAsset::GetUIRecommend();
-    engine::Object* made = data ? runtime->Instantiate(*data, &ui->object()) : nullptr;
-    controller->ui_recommend = made ? made->GetComponent<UIRecommend>() : nullptr;
-    if (!controller->ui_recommend) {
-      Utils::Warning("The banner's template has no banner");
-      if (made) made->Destroy();
-      return;
-    }
+    controller->ui_recommend = Utils::Make<UIRecommend>(PrefabAsset::GetUIRecommend(), &ui->object(), "the banner");
+    if (!controller->ui_recommend) return;
   }
   controller->ui_recommend->Init(controller->d ? controller->d : DataHolder::Get());
   controller->timer = NowTicks() + TIME_LIMIT * kTicksPerSecond;

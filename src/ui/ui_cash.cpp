@@ -134,18 +134,10 @@ int UICash::UnitPrice(ItemType item) {
 }
 
 UICash* UICash::Show(Action ok_callback, Action cancel_callback) {
-  const engine::TemplateData* templ = PrefabAsset::GetUICash();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!templ || !ui || !runtime) return nullptr;
+  UICash* panel = Utils::Make<UICash>(PrefabAsset::GetUICash(), ui ? &ui->object() : nullptr, "the sale panel");
+  if (!panel) return nullptr;
   Sound::PlaySe(SeType::Smoke_0);
-  engine::Object* made = runtime->Instantiate(*templ, &ui->object());
-  UICash* panel = made ? made->GetComponent<UICash>() : nullptr;
-  if (!panel) {
-    Utils::Warning("The sale panel's template has no panel");
-    if (made) made->Destroy();
-    return nullptr;
-  }
   instance = panel;
   panel->Init();
   panel->ok_callback = std::move(ok_callback);

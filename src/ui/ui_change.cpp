@@ -42,17 +42,10 @@ UIChange* UIChange::Show(Action ok_callback, Action cancel_callback) {
 }
 
 UIChange* UIChange::Init() {
-  const engine::TemplateData* data = PrefabAsset::GetUIChange();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!data || !ui || !runtime) return nullptr;
-  engine::Object* made = runtime->Instantiate(*data, &ui->object());
-  UIChange* dialog = made ? made->GetComponent<UIChange>() : nullptr;
-  if (!dialog) {
-    Utils::Warning("The exchange dialog's template has no dialog");
-    if (made) made->Destroy();
-    return nullptr;
-  }
+  UIChange* dialog =
+      Utils::Make<UIChange>(PrefabAsset::GetUIChange(), ui ? &ui->object() : nullptr, "the exchange dialog");
+  if (!dialog) return nullptr;
   instance = dialog;
   dialog->_Init();
   return dialog;

@@ -21,15 +21,8 @@ namespace game {
 
 UICoinStore* UICoinStore::Open(const engine::TemplateData* templ, Action ok_callback, Action cancel_callback) {
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!templ || !ui || !runtime) return nullptr;
-  engine::Object* made = runtime->Instantiate(*templ, &ui->object());
-  UICoinStore* store = made ? made->GetComponent<UICoinStore>() : nullptr;
-  if (!store) {
-    Utils::Warning("A store's template has no store");
-    if (made) made->Destroy();
-    return nullptr;
-  }
+  UICoinStore* store = Utils::Make<UICoinStore>(templ, ui ? &ui->object() : nullptr, "a store");
+  if (!store) return nullptr;
   store->Start(std::move(ok_callback), std::move(cancel_callback));
   return store;
 }

@@ -47,17 +47,9 @@ UIDebug* UIDebug::Show() {
 }
 
 UIDebug* UIDebug::Init() {
-  const engine::TemplateData* data = PrefabAsset::GetUIDebug();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!data || !ui || !runtime) return nullptr;
-  engine::Object* made = runtime->Instantiate(*data, &ui->object());
-  UIDebug* panel = made ? made->GetComponent<UIDebug>() : nullptr;
-  if (!panel) {
-    Utils::Warning("The debug panel's template has no panel");
-    if (made) made->Destroy();
-    return nullptr;
-  }
+  UIDebug* panel = Utils::Make<UIDebug>(PrefabAsset::GetUIDebug(), ui ? &ui->object() : nullptr, "the debug panel");
+  if (!panel) return nullptr;
   instance = panel;
   panel->_Init();
   return panel;

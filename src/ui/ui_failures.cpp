@@ -33,17 +33,10 @@ void UIFailures::Register(engine::Registry& registry) { registry.Add<UIFailures>
 void UIFailures::Awake() { anim = object().GetComponent<engine::Animator>(); }
 
 UIFailures* UIFailures::Show(Reason reason, ItemType item, int required_level, engine::Vec2 pos, Callback callback) {
-  const engine::TemplateData* data = PrefabAsset::GetUIFailures();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!data || !ui || !runtime) return nullptr;
-  engine::Object* made = runtime->Instantiate(*data, &ui->object());
-  UIFailures* notice = made ? made->GetComponent<UIFailures>() : nullptr;
-  if (!notice) {
-    if (made) made->Destroy();
-    return nullptr;
-  }
-  Utils::SetPosition(made, pos);
+  UIFailures* notice = Utils::Make<UIFailures>(PrefabAsset::GetUIFailures(), ui ? &ui->object() : nullptr, "a notice");
+  if (!notice) return nullptr;
+  Utils::SetPosition(&notice->object(), pos);
   notice->callback = std::move(callback);
   notice->Init(reason, item, required_level);
   return notice;

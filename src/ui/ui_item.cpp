@@ -109,18 +109,10 @@ const std::vector<ItemType>& UIItem::SheetItems(Sheet sheet) {
 }
 
 UIItem* UIItem::Show() {
-  const engine::TemplateData* templ = PrefabAsset::GetUIItem();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!templ || !ui || !runtime) return nullptr;
+  UIItem* panel = Utils::Make<UIItem>(PrefabAsset::GetUIItem(), ui ? &ui->object() : nullptr, "the item panel");
+  if (!panel) return nullptr;
   Sound::PlaySe(SeType::Smoke_0);
-  engine::Object* made = runtime->Instantiate(*templ, &ui->object());
-  UIItem* panel = made ? made->GetComponent<UIItem>() : nullptr;
-  if (!panel) {
-    Utils::Warning("The item panel's template has no panel");
-    if (made) made->Destroy();
-    return nullptr;
-  }
   panel->Init();
   instance = panel;
   return panel;

@@ -215,23 +215,16 @@ UIManufact* UIManufact::Show(OkCallback ok, CancelCallback cancel) {
 }
 
 UIManufact* UIManufact::Open(Type type, ItemType item, int attr, OkCallback ok, CancelCallback cancel) {
-  const engine::TemplateData* templ = PrefabAsset::GetUIManufact();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!templ || !ui || !runtime) return nullptr;
-  engine::Object* made = runtime->Instantiate(*templ, &ui->object());
-  UIManufact* screen = made ? made->GetComponent<UIManufact>() : nullptr;
-  if (!screen) {
-    Utils::Warning("The crafting screen's template has no screen");
-    if (made) made->Destroy();
-    return nullptr;
-  }
+  UIManufact* screen =
+      Utils::Make<UIManufact>(PrefabAsset::GetUIManufact(), ui ? &ui->object() : nullptr, "the crafting screen");
+  if (!screen) return nullptr;
   instance = screen;
   screen->_Init();
   screen->ok_callback = std::move(ok);
   screen->cancel_callback = std::move(cancel);
   // The chooser needs the room on the left, so the Smithery layout stands elsewhere.
-  if (type == Type::Smithery) Utils::SetPosition(made, SmitheryPos);
+  if (type == Type::Smithery) Utils::SetPosition(&screen->object(), SmitheryPos);
   screen->_Show(type, item, attr);
   return screen;
 }

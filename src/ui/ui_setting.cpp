@@ -58,18 +58,11 @@ const std::array<float, UISetting::kLangs> UISetting::ButtonTextSize = {0.7f, 0.
 void UISetting::Register(engine::Registry& registry) { registry.Add<UISetting>("UISetting", {}); }
 
 UISetting* UISetting::Show() {
-  const engine::TemplateData* data = PrefabAsset::GetUISetting();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!data || !ui || !runtime) return nullptr;
+  UISetting* panel =
+      Utils::Make<UISetting>(PrefabAsset::GetUISetting(), ui ? &ui->object() : nullptr, "the settings panel");
+  if (!panel) return nullptr;
   Sound::PlaySe(SeType::Smoke_0);
-  engine::Object* made = runtime->Instantiate(*data, &ui->object());
-  UISetting* panel = made ? made->GetComponent<UISetting>() : nullptr;
-  if (!panel) {
-    Utils::Warning("The settings panel's template has no panel");
-    if (made) made->Destroy();
-    return nullptr;
-  }
   panel->Init();
   instance = panel;
   return panel;

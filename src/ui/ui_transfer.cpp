@@ -41,17 +41,10 @@ UITransfer* UITransfer::Show(Action ok_callback, Action cancel_callback, Type ty
 }
 
 UITransfer* UITransfer::Init(Type type) {
-  const engine::TemplateData* data = PrefabAsset::GetUITransfer();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!data || !ui || !runtime) return nullptr;
-  engine::Object* made = runtime->Instantiate(*data, &ui->object());
-  UITransfer* dialog = made ? made->GetComponent<UITransfer>() : nullptr;
-  if (!dialog) {
-    Utils::Warning("The transfer dialog's template has no dialog");
-    if (made) made->Destroy();
-    return nullptr;
-  }
+  UITransfer* dialog =
+      Utils::Make<UITransfer>(PrefabAsset::GetUITransfer(), ui ? &ui->object() : nullptr, "the transfer dialog");
+  if (!dialog) return nullptr;
   instance = dialog;
   dialog->_Init(type);
   return dialog;

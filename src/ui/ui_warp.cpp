@@ -35,19 +35,11 @@ UIWarp* UIWarp::Show(Action ok_callback, Action cancel_callback) {
 }
 
 UIWarp* UIWarp::Init() {
-  const engine::TemplateData* data = PrefabAsset::GetUIWarp();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!data || !ui || !runtime) return nullptr;
-  engine::Object* made = runtime->Instantiate(*data, &ui->object());
-  UIWarp* dialog = made ? made->GetComponent<UIWarp>() : nullptr;
-  if (!dialog) {
-    Utils::Warning("The warp dialog's template has no dialog");
-    if (made) made->Destroy();
-    return nullptr;
-  }
+  UIWarp* dialog = Utils::Make<UIWarp>(PrefabAsset::GetUIWarp(), ui ? &ui->object() : nullptr, "the warp dialog");
+  if (!dialog) return nullptr;
   instance = dialog;
-  made->set_name(std::string(kObjectName));
+  dialog->object().set_name(std::string(kObjectName));
   dialog->_init();
   return dialog;
 }
