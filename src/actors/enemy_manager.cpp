@@ -6,6 +6,7 @@
 
 #include "actors/character_main.h"
 #include "actors/enemy.h"
+#include "actors/enemy_boss.h"
 #include "content/layer.h"
 #include "core/manager.h"
 #include "core/utils.h"
@@ -91,7 +92,8 @@ void EnemyManager::Init() {
       return;
     }
     made->set_name(std::string(kNamePrefix) + std::to_string(i));
-    enemy->SetLayer(region == Region::Popup ? Layer::Popup : Layer::Main);
+    // The whole figure: its body and shadow are found only once it is set up.
+    Utils::SetLayer(made, region == Region::Popup ? Layer::Popup : Layer::Main);
     enemy->Init(manager, &slot, area, region);
     if (slot.node_id == Data::CharacterData::kNoNode)
       unused.emplace_back(enemy);
@@ -205,6 +207,33 @@ void EnemyManager::LockedAndLoaded(int count, int enemy_id, const std::vector<in
     slot->node_id = found;
     if (found == Data::CharacterData::kNoNode || !enemy->LockedAndLoaded()) Dispose(region, enemy);
   }
+}
+
+// ---- The doctor ----------------------------------------------------------------------------------------------------
+
+void EnemyManager::AppearDr(int node_id) {
+  Manager* manager = m.get();
+  engine::Runtime* runtime = engine::Runtime::current();
+  const engine::TemplateData* templ = runtime ? runtime->assets().templ(kDrTemplate) : nullptr;
+  if (!manager || !enemy_managed || !templ) {
+    Utils::Error("The doctor cannot appear");
+    return;
+  }
+  engine::Object* made = runtime->Instantiate(*templ, &manager->object());
+  EnemyBoss* boss = made ? made->GetComponent<EnemyBoss>() : nullptr;
+  if (!boss) {
+    Utils::Error("The doctor's template makes no boss");
+    if (made) made->Destroy();
+    return;
+  }
+  made->set_name(std::string(kDrName));
+  Utils::SetLayer(made, region == Region::Field ? Layer::Main : Layer::Popup);
+  Data::EnemyData& slot = enemy_managed->boss;
+  boss->Init(manager, &slot, area, region);
+  slot.SetId(Enemy::EnemyDrId);
+  slot.SetNode(node_id);
+  enemies.emplace_back(boss);
+  boss->LockedAndLoaded();
 }
 
 // ---- Taking enemies back ----------------------------------------------------------------------------------------

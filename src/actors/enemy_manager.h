@@ -38,6 +38,8 @@ class EnemyManager : public MyMono {
   static constexpr int EnemyMax = 5;
   static constexpr std::string_view kTemplate = "enemy";
   static constexpr std::string_view kNamePrefix = "enemy_";
+  static constexpr std::string_view kDrTemplate = "enemy_dr";
+  static constexpr std::string_view kDrName = "enemy_boss";
 
   /// The kinds each enemy level of an area may send, by level.
   static const std::array<std::vector<int>, 6> EnemyPattens;
@@ -92,6 +94,8 @@ class EnemyManager : public MyMono {
   /// Sends `count` chasers of one kind onto free nodes drawn from `nodes`.
   void LockedAndLoaded(int count, int enemy_id, const std::vector<int>& nodes);
   bool IsNotSubjectExtinction(std::string_view name) const;
+  /// The doctor boss takes the area's boss slot on `node_id` and runs at the hero at once.
+  void AppearDr(int node_id);
 
   // ---- The island's thieves and the gatekeepers ---------------------------------------------------------------
   /// The first free target that can be robbed now and whose fences let this kind through; none when none does.

@@ -12,6 +12,7 @@
 #include "actors/effect_object.h"
 #include "actors/effect_protection.h"
 #include "actors/enemy.h"
+#include "actors/enemy_boss.h"
 #include "actors/enemy_manager.h"
 #include "actors/increasing_coins.h"
 #include "actors/scattered_coin.h"
@@ -118,6 +119,7 @@ void RegisterGameComponents() {
   GPGS::Register(r);
   CharacterMain::Register(r);
   Enemy::Register(r);
+  EnemyBoss::Register(r);
   EnemyManager::Register(r);
   r.Add<Manager>("Manager", {EnumField<Area>("area"),
                              EnumField<Region>("region"),

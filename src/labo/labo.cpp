@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/character_main.h"
+#include "actors/enemy_manager.h"
 #include "actors/selector.h"
 #include "content/sound.h"
 #include "content/sprite_asset.h"
@@ -51,6 +52,8 @@ constexpr std::array<int, Data::LaboData::UnderElevatorMax> kElevatorFloors{5, 1
 constexpr int kWallFloor0 = 10;
 constexpr int kWallFloor1 = 20;
 constexpr int kLastFloor = Labo::FloorMax - 1;
+// Each floor with enemies sends this many of its kind; the window's pool holds one more.
+constexpr int kFloorEnemies = 4;
 
 int Draw(int lo, int hi) { return engine::Runtime::current()->random().Range(lo, hi); }
 
@@ -110,6 +113,7 @@ void Labo::Init(Map* map_, Area area_) {
   };
   for (const auto& vase : vases) bind(vase.get());
   for (const auto& wall : walls) bind(wall.get());
+  enemy_m = EnemyManager::Init(area_, Region::Popup, &object());
   InitProbabilityList();
   InitEscape();
 }
@@ -143,6 +147,7 @@ void Labo::_Open(bool resume) {
   SetWall(saved_floor);
   SetVases(saved_floor, resume);
   SetElevator(saved_floor);
+  SetEnemy(floor);
   SetSound();
   SetProbabilityListItemHide();
   Popup::_Open(resume);
@@ -206,6 +211,7 @@ void Labo::SetFloorLabel() {
 
 void Labo::_Close() {
   Popup::_Close();
+  EnemyManager::DisposeAll(Region::Popup);
   SetProbabilityListItemHide();
   if (engine::Object* title = probaility_title_obj.get()) title->SetActive(false);
 }
@@ -324,6 +330,14 @@ void Labo::SetElevator(int saved_floor) {
       sr->set_sprite(on ? SpriteAsset::GetElevator() : nullptr);
     spot->SetTouchActive(on);
   }
+}
+
+void Labo::SetEnemy(Floor layout) {
+  const int saved_floor = data ? data->labo->floor : 0;
+  if (saved_floor < 0 || saved_floor >= FloorMax) return;
+  const int enemy_id = FloorEnemyId[static_cast<std::size_t>(saved_floor)];
+  if (enemy_id == -1) return;
+  if (EnemyManager* pool = enemy_m.get()) pool->LockedAndLoaded(kFloorEnemies, enemy_id, NodeList(layout));
 }
 
 // ---- Cobwebs --------------------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@ class SpriteRenderer;
 
 namespace game {
 
+class EnemyManager;
 class PropsObstacle;
 class PropsSpot;
 
@@ -139,6 +140,8 @@ class Labo : public Popup {
   void CheckGcAchievement();
   void SetWall(int floor);
   void SetElevator(int floor);
+  /// The floor's four chasers, on free nodes of the layout; none where the floor has none.
+  void SetEnemy(Floor layout);
 
   // ---- Vases and the drop list ----------------------------------------------------------------------------------
   void SetVases(int floor, bool resume);
@@ -163,6 +166,7 @@ class Labo : public Popup {
   std::vector<engine::Handle<PropsObstacle>> vases;
   std::vector<engine::Handle<PropsObstacle>> walls;
   std::vector<engine::Handle<PropsSpot>> elevators;
+  engine::Handle<EnemyManager> enemy_m;
   engine::Handle<engine::Object> probaility;
   engine::Handle<engine::Object> probaility_title_obj;
   std::array<Item, Item::item_max> items;

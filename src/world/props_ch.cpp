@@ -4,6 +4,7 @@
 
 #include "actors/character_main.h"
 #include "actors/effect.h"
+#include "actors/enemy_manager.h"
 #include "actors/selector.h"
 #include "content/layer.h"
 #include "content/sound.h"
@@ -19,6 +20,7 @@
 #include "story/ui_serif.h"
 #include "ui/ui.h"
 #include "ui/ui_cash.h"
+#include "ui/ui_menu.h"
 #include "world/map.h"
 #include "world/props_art.h"
 #include "world/props_manager.h"
@@ -313,6 +315,19 @@ void PropsCh::Trans() {
 void PropsCh::FinishedTrans() {
   Dispose(true);
   SetSmoke(State::NotExist, false);
+  if (type != T::Mob || id != kDoctorId) return;
+  // On the manager: the doctor's own object is gone with the smoke.
+  const Region at = region;
+  if (Manager* m = TheManager())
+    m->StartRoutine(After(kBossDelay, [at] {
+      if (EnemyManager* pool = EnemyManager::GetInstance(at)) pool->AppearDr(kDrNode);
+      SetMapRunning(true);
+      if (Manager* manager = TheManager()) manager->SetModeAll();
+      Sound::PlayBgm(Sound::BgmType::Boss_0, true, false);
+      Sound::UnPauseBgm();
+      Sound::StopLoopSe(Sound::Type::Se);
+      UIMenu::DisabledAll();
+    }));
 }
 
 void PropsCh::SetRecoveryDrink() {

@@ -33,6 +33,9 @@ class PropsCh : public Props {
   /// A scene starts this long after the film has begun to fall.
   static constexpr float kSceneDelay = 0.5f;
   static constexpr float kBossDelay = 1;
+  /// The doctor, and the node where he comes back as the boss once his smoke has cleared.
+  static constexpr int kDoctorId = 6;
+  static constexpr int kDrNode = 209;
   static constexpr float kCoinDelay = 1;
   static constexpr int kMapCoins = 500;
   static constexpr float kSerifY = 150;

@@ -8,6 +8,7 @@
 
 #include "../content/game_runtime.h"
 #include "actors/character_main.h"
+#include "actors/enemy_manager.h"
 #include "core/game_components.h"
 #include "core/manager.h"
 #include "labo/labo.h"
@@ -53,6 +54,14 @@ class LaboScene : public ::testing::Test {
     game_->Run(kFrameTime);
   }
   void Run(float seconds) { game_->Run(seconds); }
+  /// Fells every enemy of the window, mid-swing ones as soon as they stand again, and lets them fall.
+  void BeatTheFloor() {
+    for (float t = 0; t < kOpeningTime && !EnemyManager::IsDeathAll(Region::Popup); t += kFrameTime) {
+      EnemyManager::DeathAll(Region::Popup);
+      Run(kFrameTime);
+    }
+    ASSERT_TRUE(EnemyManager::IsDeathAll(Region::Popup));
+  }
   PropsState StateOf(PropsType type, PropsCategory category, int id) {
     Props* p = PropsManager::GetProps(Region::Popup, type, category, id, true);
     return p ? p->GetState() : PropsState::None;

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "labo_fixture.h"
 #include "savedata/event_data.h"
+#include "savedata/item_data.h"
 #include "ui/ui_transfer.h"
 #include "world/astar.h"
 
@@ -130,7 +131,11 @@ TEST_F(LaboScene, AWallStandsOnlyOnItsFloorAndFallsForGoodOnceTheFloorIsClear) {
   ASSERT_EQ(Saved().labo->floor, 10);
   EXPECT_EQ(StateOf(PT::Wall_0, PC::Obstacle, 0), PS::Exist);
   EXPECT_TRUE(Window().astar->GetNode(203)->IsRestrict(CharacterCategory::Main));
-  // The floor has no enemies: the first step brings the wall down.
+  // While the floor's chasers stand the wall stays; once they are beaten the next step brings it down.
+  EXPECT_EQ(EnemyManager::GetEnemyCount(Region::Popup), 4);
+  Window().EventTrigger(HeroNode(), &Hero());
+  EXPECT_EQ(StateOf(PT::Wall_0, PC::Obstacle, 0), PS::Exist);
+  BeatTheFloor();
   Window().EventTrigger(HeroNode(), &Hero());
   EXPECT_EQ(StateOf(PT::Wall_0, PC::Obstacle, 0), PS::NotExist);
   EXPECT_TRUE(Saved().events->IsOccured(EventsTrigger::DestroyLaboWall_0));
@@ -141,6 +146,7 @@ TEST_F(LaboScene, AWallStandsOnlyOnItsFloorAndFallsForGoodOnceTheFloorIsClear) {
 TEST_F(LaboScene, TheLastWallOpensThePassageToTheLaboratory) {
   Enter(20);
   EXPECT_EQ(StateOf(PT::Arrow, PC::Spot, 0), PS::NotExist);
+  BeatTheFloor();
   Window().EventTrigger(HeroNode(), &Hero());
   EXPECT_EQ(StateOf(PT::Wall_0, PC::Obstacle, 1), PS::NotExist);
   EXPECT_EQ(StateOf(PT::Arrow, PC::Spot, 0), PS::Exist);
@@ -165,6 +171,9 @@ TEST_F(LaboScene, BeforeTheFirstBossTheLaboratoryOffersNothingToTapAndNoWayBack)
 }
 
 TEST_F(LaboScene, ARestoredGameOpensOnTheSavedFloorAndNodeWithItsBrokenVases) {
+  // A sword that fells the floor's chasers at a blow keeps the hero standing where he was saved.
+  Saved().item->AddItem(ItemType::Sword, 1);
+  Saved().item->SetLevel(ItemType::Sword, 30);
   Enter(7);
   Labo::DownStairs();
   Run(2 * kFrameTime);
