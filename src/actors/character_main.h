@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/character.h"
+#include "dungeon/dangeon_mine_car.h"
 #include "engine/routine.h"
 #include "savedata/item.h"
 #include "savedata/item_type.h"
@@ -12,6 +13,7 @@
 #include "ui/ui_bottle_type.h"
 #include "ui/ui_failures_reason.h"
 #include "ui/ui_manufact_work.h"
+#include "world/props_type.h"
 
 namespace engine {
 class Registry;
@@ -93,6 +95,53 @@ class CharacterMain : public Character {
   /// the old draw list, onto `node_id` of the new region's grid, idle, without a target, on the region's layer.
   void ChgRegion(Region region, int ground, int node_id);
 
+  // ---- Transfers, warps and rides ---------------------------------------------------------------------------------
+  using MineCar = DangeonMineCar;
+  /// The side ride's track, in every dungeon section but 5, and the front ride's track in section 5.
+  static constexpr std::array<engine::Vec2, 6> MineCarSidePos{
+      {{-60, 55}, {-125, 55}, {-125, 133}, {-173, 133}, {-173, 55}, {-193, 55}}};
+  static constexpr std::array<engine::Vec2, 4> MineCarSideFront{{{-372, 368}, {-372, 251}, {-235, 251}, {-235, 238}}};
+  /// The section whose ride takes the front car.
+  static constexpr int kFrontCarSection = 5;
+  /// The warp keys at the end of each ride, and the transfer holes' keys, which count from 30.
+  static constexpr int kSideCarWarp = 5;
+  static constexpr int kFrontCarWarp = 12;
+  static constexpr int kTransferHoleKeyBase = 30;
+  /// How far he rises out of the picture at a transfer, and when the area changes after the rise begins.
+  static constexpr float kTransferRise = 400;
+  static constexpr float kTransferRiseResolution = 40;
+  static constexpr float kTransferWait = 0.6f;
+  /// The wait in the car before it starts, the time of each leg, and the films around the warp.
+  static constexpr float kMinecarStartWait = 0.6f;
+  static constexpr float kMinecarLegResolution = 10;
+  static constexpr float kMinecarBlackOut = 100;
+  static constexpr float kMinecarFadeBack = 50;
+
+  void ForcedNode(int node_id) override;
+  void DoTransfer();
+  void DoSceneMovement();
+  void DoMoveDangeon();
+  void DoWarpSection();
+  void DoSubmarineRide();
+  void DoElevator();
+  /// The transfer through the target: with `endaction` a transfer hole's warp, without one a rise out of the area.
+  void TransferOK(std::function<void()> endaction);
+  void TransferMobOK(std::function<void()> endaction);
+  void SetTransferLayer();
+  engine::Routine Ontransfer();
+  /// His pose while he drops through a transfer hole.
+  void SetHide();
+  void EventSceneMovement();
+  void EventMoveDangeon(int props_id);
+  void RideMinecar();
+  static engine::Vec2 MinePos(MineCar car_dir, int index);
+  /// The warp key of a transfer target: its id, counted from 30 for the transfer holes.
+  static int TransferKey(PropsType type, int id);
+  /// The car a ride in `section` takes, and the key of the warp its ride ends in.
+  static MineCar CarFor(int section);
+  static int MinecarWarpKey(MineCar car);
+  void FinishMapWarp();
+
   // ---- Work and its end ---------------------------------------------------------------------------------------------
   /// From the work clips, on the frame where the tool strikes; `item` is the tool the clip swings.
   void Hit(ItemType item);
@@ -173,6 +222,18 @@ class CharacterMain : public Character {
   /// After a blow or a swing he walks on to the object he was sent to.
   void ResumeTarget();
   void AfterGameOverFilm();
+  /// The rise at a transfer point or at the dungeon's transfer character.
+  void RiseOut();
+  /// An area move that did not happen (its scene is not there): back on his node, drawn as before, in play.
+  void StayAfterFailedMove();
+  engine::Routine RunMinecar(MineCar car);
+
+  /// How body and shadow were drawn before a transfer drew them in front of everything.
+  struct DrawnAs {
+    int sorting_layer = 0;
+    bool unlit = false;
+  };
+  std::array<DrawnAs, 2> before_transfer{};
 };
 
 }  // namespace game

@@ -98,22 +98,24 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::Manufact: DoManufact(); return;
     case State::Smithery: DoSmithery(item); return;
     case State::PreDeath: DoPreDeath(item); return;
-    case State::Transfer:
+    case State::Transfer: DoTransfer(); return;
+    case State::SceneMovement: DoSceneMovement(); return;
+    case State::MoveDangeon: DoMoveDangeon(); return;
+    case State::WarpSection: DoWarpSection(); return;
+    case State::SubmarineEscape: DoSubmarineRide(); return;
+    case State::Elevator: DoElevator(); return;
+    case State::MinecarSide:
+    case State::MinecarFront:
+      // A leg of the mine-car ride: the ride moves him on.
+      return;
     case State::LevelRelease:
     case State::Polishing:
     case State::Alchemy:
     case State::Develop:
-    case State::SceneMovement:
-    case State::MoveDangeon:
-    case State::WarpSection:
-    case State::MinecarSide:
-    case State::MinecarFront:
-    case State::SubmarineEscape:
     case State::AlchemyMachine:
     case State::RingStock:
     case State::Battle:
-    case State::Elevator:
-      // Screens, moves and the pre-death offer: each answers through its own screen or move.
+      // Screens and stores: each answers through its own screen.
       return;
     default: break;
   }

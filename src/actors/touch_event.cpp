@@ -41,6 +41,9 @@ bool TouchEvent::OverlapPoint(engine::Vec2 point) {
   return col && col->OverlapPoint(point);
 }
 
-void TouchEvent::Configure(const engine::Fields& fields) { use_drag = fields.GetBool("use_drag", use_drag); }
+void TouchEvent::Configure(const engine::Fields& fields) {
+  use_drag = fields.GetBool("use_drag", use_drag);
+  param.value1 = fields.GetInt("value1", param.value1);
+}
 
 }  // namespace game

@@ -36,6 +36,7 @@
 #include "engine/fields.h"
 #include "labo/labo.h"
 #include "labo/level_up.h"
+#include "labo/ui_labo_elevator.h"
 #include "platform/ad_manager.h"
 #include "platform/game_center_manager.h"
 #include "platform/recommend.h"
@@ -153,7 +154,8 @@ void RegisterGameComponents() {
   ScatteredCoin::Register(r);
   IncreasingCoins::Register(r);
   Selector::Register(r);
-  r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}});
+  // `value1` is a number the screen reads back from the touched object, such as the floor of an elevator stop.
+  r.Add<TouchEvent>("TouchEvent", {{"use_drag", FieldKind::Bool}, {"value1", FieldKind::Int}});
   // The bar finds its frame, fill, icon and sound source by their child names.
   r.Add<UIProgress>("UIProgress", {});
   UI::Register(r);
@@ -210,6 +212,7 @@ void RegisterGameComponents() {
   PropsSpot::Register(r);
   Popup::Register(r);
   Labo::Register(r);
+  UILaboElevator::Register(r);
 }
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #include <cctype>
 #include <string>
 
+#include "actors/character_main.h"
 #include "actors/selector.h"
 #include "content/layer.h"
 #include "content/se_type.h"
 #include "content/sound.h"
 #include "core/data_holder.h"
+#include "core/manager.h"
 #include "core/utils.h"
 #include "dungeon/dangeon_gimmick.h"
 #include "engine/animator.h"
@@ -20,6 +22,9 @@
 #include "savedata/alchemy_data.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/property.h"
+#include "ui/ui.h"
+#include "ui/ui_menu.h"
+#include "world/map.h"
 #include "world/props_fields.h"
 #include "world/props_manager.h"
 
@@ -80,6 +85,28 @@ void PropsSpot::FinishedAction(CharacterState action, Character* ch) {
 
 void PropsSpot::OnTransfer() {
   if (animator) Utils::Play(animator.get(), kTransferOn, 1, Utils::NonRebind);
+}
+
+void PropsSpot::PlayTransfer() {
+  CharacterMain* hero = Manager::Main();
+  if (!hero) return;
+  hero->SetHide();
+  engine::Handle<CharacterMain> self(hero);
+  UI::SetFilmBlackOut(
+      [self] {
+        CharacterMain* h = self.get();
+        if (!h) return;
+        h->TransferOK([] {
+          UI::ReverseFilmBlackOut(nullptr, false, kHoleFadeBack);
+          UIMenu::EnabledAll();
+          Map::SetEnabled(true);
+          if (Manager* m = Manager::Instance()) {
+            m->SetModeAll();
+            m->SetChEnabled(true);
+          }
+        });
+      },
+      kHoleBlackOut);
 }
 
 void PropsSpot::SetCultureMediumColor(CultureMedium medium) {

@@ -33,6 +33,9 @@ class PropsSpot : public Props {
   /// The lever that solves the puzzle of section 11, and the one that starts the mine car.
   static constexpr int kLeverSection11 = 1;
   static constexpr int kLeverMinecar = 0;
+  /// The black-out over a transfer hole, and the fade back after its warp.
+  static constexpr float kHoleBlackOut = 200;
+  static constexpr float kHoleFadeBack = 50;
 
   static void Register(engine::Registry& r);
 
@@ -44,6 +47,8 @@ class PropsSpot : public Props {
   void SetAlchemyAnimation();
   /// A dungeon transfer spot begins the hero's transfer.
   void OnTransfer();
+  /// The hero drops through a transfer hole: hidden, the screen goes black, and the hole's warp takes him.
+  void PlayTransfer();
   /// Poses a culture medium in its colour.
   void SetCultureMediumColor(CultureMedium medium);
   void TouchLever();
