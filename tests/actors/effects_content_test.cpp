@@ -57,7 +57,8 @@ TEST_F(EffectsContentTest, EveryEffectKindBuildsAndTheShortOnesEndWithTheirClip)
     }
     int calls = 0;
     effect->SetDestroyCb([&calls] { ++calls; });
-    game_.Run(2);
+    // The longest that end by themselves are the picture-story panel and its mist, a little over five seconds.
+    game_.Run(6);
     EXPECT_EQ(!obj, ends);
     EXPECT_EQ(calls, ends ? 1 : 0);
     if (obj) obj->GetComponent<Effect>()->Dispose();

@@ -14,6 +14,7 @@
 #include "savedata/property.h"
 #include "story/ui_serif.h"
 #include "ui/ui.h"
+#include "world/props_ch.h"
 
 namespace playtest {
 
@@ -103,6 +104,22 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
         data->property->area = *area;
       }
       game::UI::Ending();
+    } else if (command == "pic" && args(2)) {
+      // A character tells one of the picture stories, wherever he stands: every panel can be looked at from
+      // the island, with its veil, its mist and, for the base camp's two, the speech bubble.
+      const auto story = engine::ParseEnum<game::PropsChPicType>(w[2]);
+      if (!story) return fail("there is no picture story " + w[2]);
+      engine::Object* object = driver.Find(w[1]);
+      game::PropsCh* ch = object ? object->GetComponent<game::PropsCh>() : nullptr;
+      if (!ch) return fail("no story character at " + w[1]);
+      switch (*story) {
+        case game::PropsChPicType::EnemyAppearance: ch->SetPicStorySkeleton(); break;
+        case game::PropsChPicType::FairyHelp: ch->SetPicStoryFairy(); break;
+        case game::PropsChPicType::KrakenWarning: ch->SetPicStoryKraken(); break;
+        case game::PropsChPicType::BasecampFirst: ch->BasecampFirstContact(); break;
+        case game::PropsChPicType::BasecampPrincess: ch->BasecampPrincess(); break;
+        default: break;
+      }
     } else if (command == "objects" && args(0)) {
       nlohmann::json list = nlohmann::json::array();
       for (const Tappable& t : driver.TappableObjects())
