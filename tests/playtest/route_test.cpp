@@ -13,6 +13,7 @@
 #include "savedata/item_data.h"
 #include "savedata/labo_data.h"
 #include "savedata/property.h"
+#include "ui/ui.h"
 #include "world/props.h"
 #include "world/props_category.h"
 #include "world/props_type.h"
@@ -124,11 +125,11 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
 TEST_F(RouteTest, TheStorysStepsReadTheirMomentFloorAndLevel) {
   Write("story.txt",
         "wait-for FirstStealItem within 900\nfight\nenter props_spot/labo_0\nstairs 0\nstairs 21\n"
-        "level Sword 12 props_spot/anvil_0_0\nending\n");
+        "level Sword 12 props_spot/anvil_0_0\nending\nwalk-to labo/props_B20F_labo/mob_6\n");
   RouteChapter chapter;
   std::string error;
   ASSERT_TRUE(LoadRouteChapter(Routes(), "story", chapter, error)) << error;
-  ASSERT_EQ(chapter.steps.size(), 7u);
+  ASSERT_EQ(chapter.steps.size(), 8u);
   EXPECT_EQ(chapter.steps[0].deed, Deed::WaitFor);
   EXPECT_EQ(chapter.steps[0].moment, EventsTrigger::FirstStealItem);
   EXPECT_EQ(chapter.steps[0].limit, 900);
@@ -141,6 +142,8 @@ TEST_F(RouteTest, TheStorysStepsReadTheirMomentFloorAndLevel) {
   EXPECT_EQ(chapter.steps[5].item, ItemType::Sword);
   EXPECT_EQ(chapter.steps[5].count, 12);
   EXPECT_EQ(chapter.steps[6].deed, Deed::Ending);
+  EXPECT_EQ(chapter.steps[7].deed, Deed::WalkTo);
+  EXPECT_EQ(chapter.steps[7].object, "labo/props_B20F_labo/mob_6");
 }
 
 TEST_F(RouteTest, AChapterFollowsTheChaptersBeforeItAndALoopIsRefused) {
@@ -210,6 +213,55 @@ TEST_F(RouteTest, TheCastawayWalksIntoTheLaboratoryAndTakesItsStairsByPointer) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data->labo->floor, 2);
   EXPECT_EQ(data->property->region, game::Region::Popup);
+}
+
+// On the first cellar floor its four chasers come at the castaway: with a sword above their level he beats them and
+// the fight is won; without one he cannot hurt them, falls, and the fight says so instead of counting the empty
+// floor he wakes far from as won.
+TEST_F(RouteTest, ACellarFightIsWonWithASwordAndLostWithout) {
+  struct Case {
+    const char* sword_level;  // empty: no sword
+    bool won;
+  };
+  for (const Case c : {Case{"30", true}, Case{"", false}}) {
+    std::filesystem::remove_all(folder_ / "save");
+    Write("cellar.txt", "fight within 120\n");
+    Driver driver(SavedGame());
+    driver.Store("REGION", "1");
+    driver.Store("LABO_FLOOR", "1");
+    driver.Store("CH_NODE_ID_0_0", "203");
+    if (*c.sword_level) {
+      driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+      driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), c.sword_level);
+    }
+    ::testing::internal::CaptureStderr();
+    const bool done = RunRoute(driver, Options("cellar"));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(done, c.won) << said;
+    if (c.won) {
+      const game::Data* data = game::DataHolder::Get();
+      ASSERT_TRUE(data);
+      EXPECT_EQ(data->property->region, game::Region::Popup);
+      EXPECT_EQ(data->labo->floor, 1);
+    } else {
+      EXPECT_NE(said.find("fell in the fight"), std::string::npos) << said;
+    }
+  }
+}
+
+// An ending fades out, tells its line, shakes the island and opens the game again: the player sits through it
+// until he can play on, with the first master counted as beaten.
+TEST_F(RouteTest, TheEndingIsSatThroughUntilTheGameOpensAgain) {
+  Write("end.txt", "ending\n");
+  Driver driver(SavedGame());
+  std::string error;
+  ASSERT_TRUE(driver.EnsureBooted(error)) << error;
+  driver.Wait(9);
+  game::UI::Ending();
+  ASSERT_TRUE(RunRoute(driver, Options("end")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->property->IsHuntFirstBoss());
 }
 
 // The anvil raises the sword one level a visit while the materials last, and says so when they run short.

@@ -45,6 +45,7 @@ constexpr double kRest = 2;           // game seconds the screen takes to come t
 constexpr int kTries = 6;             // taps on one object that change nothing before the route gives up
 constexpr double kOwnIdeaAfter = 15;  // game seconds without a hand before the player finds his own way
 constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a thing whose tap gave nothing
+constexpr double kSourceRest = 60;    // game seconds a gathering player leaves alone a source whose tap gave nothing
 constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
 constexpr double kHandLimit = 420;    // game seconds the hand chapter may take; past that it has lost its way
 
@@ -255,9 +256,11 @@ bool Player::EnsureHearts(game::Props& p, std::string& why) {
 
 bool Player::RestInTent(std::string& why) {
   rested_ = false;
-  const game::Data* data = Saved();
+  // The saved state is read afresh each time: a death on the way loads it again.
   const auto full = [&] {
-    return rested_ && data->property->heart.min == data->property->heart.max && game::UIHeart::IsValid() && Ready();
+    const game::Data* data = Saved();
+    return rested_ && data && data->property->heart.min == data->property->heart.max && game::UIHeart::IsValid() &&
+           Ready();
   };
   for (int tries = 0; tries < kTries && !full(); ++tries) {
     if (!WaitFor([&] { return Ready(); }, 30)) break;
@@ -269,13 +272,18 @@ bool Player::RestInTent(std::string& why) {
     }
     driver_.Tap(*pixel);
     // He walks there and lies down; the bar runs and the hearts fly back.
-    WaitFor([&] { return Hero()->state == CharacterState::Recover; }, 30);
-    if (Hero()->state == CharacterState::Recover) rested_ = true;
+    // A blow on the way may end in his death, and the scene is set up again without him for a while.
+    const auto lying = [&] { return Hero() && Hero()->state == CharacterState::Recover; };
+    WaitFor(lying, 30);
+    if (lying()) rested_ = true;
     WaitFor(full, 30);
   }
   if (!full()) {
-    why = "resting in the tent did not bring the hearts back (" + std::to_string(data->property->heart.min) + " of " +
-          std::to_string(data->property->heart.max) + " points)";
+    const game::Data* data = Saved();
+    why = "resting in the tent did not bring the hearts back";
+    if (data)
+      why += " (" + std::to_string(data->property->heart.min) + " of " + std::to_string(data->property->heart.max) +
+             " points)";
     return false;
   }
   return true;
@@ -326,7 +334,8 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     return false;
   }
   int tries = 0;
-  std::set<std::string> no_use;  // sources on which a tap changed nothing: out of reach for now
+  // Sources on which a tap changed nothing (out of reach, or robbed by a thief on the way) are left alone a while.
+  std::map<std::string, double> no_use;
   while (!Goal(step, target)) {
     if (played_ - start > limit) {
       why = "the goal did not hold within " + std::to_string(static_cast<int>(limit)) + " s";
@@ -339,15 +348,12 @@ bool Player::Play(const RouteStep& step, std::string& why) {
       p = nullptr;
       for (const std::string& source : step.sources) {
         auto* reuse = dynamic_cast<game::PropsReuse*>(PropsOf(source));
-        if (reuse && !no_use.contains(source) && reuse->GetState() == PropsState::Exist && reuse->IsPassedTime()) {
+        const bool resting = no_use.contains(source) && no_use[source] > played_;
+        if (reuse && !resting && reuse->GetState() == PropsState::Exist && reuse->IsPassedTime()) {
           p = reuse;
           object = source;
           break;
         }
-      }
-      if (no_use.size() == step.sources.size()) {
-        why = "none of the sources gave anything when tapped";
-        return false;
       }
       if (!p) {
         Wait(1);
@@ -361,7 +367,7 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     if (!TapAndWork("Manager/" + object + "/touch", goal, why)) return false;
     const bool changed =
         p->GetState() != state_before || (step.item != game::ItemType::None && Held(step.item) != held_before);
-    if (!changed && step.deed == Deed::Gather) no_use.insert(object);
+    if (!changed && step.deed == Deed::Gather) no_use[object] = played_ + kSourceRest;
     tries = changed ? 0 : tries + 1;
     if (tries >= kTries) {
       why = "tapped " + object + " " + std::to_string(kTries) + " times and nothing came of it";

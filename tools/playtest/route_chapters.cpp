@@ -76,8 +76,8 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
     step.moment = *parsed;
   } else if ((deed == "fight" || deed == "ending") && w.size() == 1) {
     step.deed = deed == "fight" ? Deed::Fight : Deed::Ending;
-  } else if (deed == "enter" && w.size() == 2) {
-    step.deed = Deed::Enter;
+  } else if ((deed == "enter" || deed == "walk-to") && w.size() == 2) {
+    step.deed = deed == "enter" ? Deed::Enter : Deed::WalkTo;
     step.object = w[1];
   } else if (deed == "stairs" && w.size() == 2) {
     double floor = 0;

@@ -17,7 +17,6 @@
 #include "driver.h"
 #include "engine/enum.h"
 #include "engine/object.h"
-#include "engine/render/camera.h"
 #include "labo/labo.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
@@ -71,28 +70,6 @@ int StairNode(Floor layout, bool down) {
   return i < kDown.size() ? (down ? kDown[i] : kUp[i]) : -1;
 }
 
-// The camera that draws `object`: the deepest one that sees its layer.
-engine::Camera* CameraOf(Driver& driver, const engine::Object& object) {
-  engine::Camera* best = nullptr;
-  for (engine::Object* root : driver.game().runtime().Roots())
-    root->Walk([&](engine::Object& o) {
-      auto* camera = o.GetComponent<engine::Camera>();
-      if (!camera || !camera->IsActiveAndEnabled() || !(camera->layer_mask() & (1u << object.layer()))) return;
-      if (!best || camera->depth() > best->depth()) best = camera;
-    });
-  return best;
-}
-
-// Where on the screen the player sees `object` stand.
-std::optional<engine::Vec2> PixelOfFigure(Driver& driver, const engine::Object& object) {
-  engine::Camera* camera = CameraOf(driver, object);
-  if (!camera) return std::nullopt;
-  const engine::Vec2 pixel = camera->WorldToScreen(object.WorldMatrix().Apply(engine::Vec2{0, 0}));
-  const Settings& s = driver.settings();
-  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= s.width || pixel.y >= s.height) return std::nullopt;
-  return pixel;
-}
-
 // The enemies that still fight where the castaway is, nearest him first.
 std::vector<game::Enemy*> Opponents() {
   std::vector<std::pair<float, game::Enemy*>> near;
@@ -139,6 +116,7 @@ class StoryStep {
       case Deed::WaitFor: return WaitForMoment(why);
       case Deed::Fight: return Fight(why);
       case Deed::Enter: return Enter(why);
+      case Deed::WalkTo: return WalkTo(why);
       case Deed::Stairs: return Stairs(why);
       case Deed::Level: return Level(why);
       case Deed::Ending: return Ending(why);
@@ -168,7 +146,17 @@ class StoryStep {
   bool Fight(std::string& why) {
     double calm = 0;  // game seconds with no enemy in sight
     int misses = 0;   // taps at enemies that were left untouched
+    const Region region = HeroRegion();
+    const int floor = CurrentFloor();
     while (calm < kNoEnemyFor) {
+      if (Fell(region)) {
+        why = "the castaway fell in the fight; " + player_.Busy();
+        return false;
+      }
+      if (region == Region::Popup && CurrentFloor() != floor) {
+        why = "the castaway left floor " + std::to_string(floor) + " in the middle of the fight";
+        return false;
+      }
       if (OutOfTime(why)) {
         why += "; " + std::to_string(Opponents().size()) + " enemies still fight; " + player_.Busy();
         return false;
@@ -188,9 +176,9 @@ class StoryStep {
       const engine::Handle<game::Enemy> target(opponents.front());
       const int power = target->cur_power;
       const std::string name = target->object().Path();
-      const auto pixel = PixelOfFigure(driver_, target->object());
+      const auto pixel = GroundBeside(*target);
       if (!pixel) {
-        why = "the nearest enemy, " + name + ", is not on screen";
+        why = "no ground to tap shows at or beside the nearest enemy, " + name;
         return false;
       }
       driver_.Tap(*pixel);
@@ -205,6 +193,25 @@ class StoryStep {
       }
     }
     return true;
+  }
+
+  // Where the player taps to send the castaway at `enemy`: the ground of its cell or of a cell beside it, never a
+  // thing that would take the tap instead (the stairs an enemy stands on would take him off the floor).
+  std::optional<engine::Vec2> GroundBeside(const game::Enemy& enemy) {
+    const Region region = HeroRegion();
+    const int at = enemy.node ? enemy.node->id : game::ANode::GetId(region, enemy.object().local_position().xy());
+    for (int id : {at, game::ANode::GetLeft(region, at), game::ANode::GetRight(region, at),
+                   game::ANode::GetUpper(region, at), game::ANode::GetLower(region, at)}) {
+      std::string ignored;
+      if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
+    }
+    return std::nullopt;
+  }
+
+  // Whether the castaway has been beaten since he was in `region`: he lies dead, or woke at his base.
+  static bool Fell(Region region) {
+    const game::CharacterMain* hero = game::Manager::Main();
+    return !hero || hero->state == CharacterState::Death || HeroRegion() != region;
   }
 
   bool InWindow() { return HeroRegion() == Region::Popup && player_.Ready(); }
@@ -222,14 +229,54 @@ class StoryStep {
     return false;
   }
 
+  // The ground under the thing, or beside it where the thing itself stands in the way.
+  bool WalkTo(std::string& why) {
+    engine::Object* thing = driver_.Find("Manager/" + step_.object);
+    if (!thing) {
+      why = "the scene has no object " + step_.object;
+      return false;
+    }
+    const Region region = HeroRegion();
+    const int cell = game::ANode::GetId(region, game::Manager::ConvLocalPos(thing->position().xy()));
+    // There, or the thing has gone (the story took it away as he came near), or he has left its region.
+    const auto beside = [&] {
+      const engine::Object* still = driver_.Find("Manager/" + step_.object);
+      if (!still || !still->active_in_hierarchy()) return true;
+      const game::CharacterMain* hero = game::Manager::Main();
+      if (!player_.Ready() || !hero) return false;
+      return HeroRegion() != region || (hero->node && hero->node->IsAround(cell));
+    };
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (!player_.WaitFor([&] { return beside() || player_.Ready(); }, kFloorChange)) break;
+      if (beside()) return true;
+      std::optional<engine::Vec2> pixel;
+      for (int id : {cell, game::ANode::GetLower(region, cell), game::ANode::GetLeft(region, cell),
+                     game::ANode::GetRight(region, cell), game::ANode::GetUpper(region, cell)}) {
+        std::string ignored;
+        if ((pixel = driver_.PixelOfNode(id, ignored))) break;
+      }
+      if (!pixel) {
+        why = "no ground to tap shows at or beside " + step_.object;
+        return false;
+      }
+      driver_.Tap(*pixel);
+      player_.WaitFor([&] { return !player_.Ready(); }, 2);
+      if (player_.WaitFor(beside, kFloorChange)) return true;
+    }
+    why =
+        "walked at " + step_.object + " " + std::to_string(kTries) + " times and did not get there; " + player_.Busy();
+    return false;
+  }
+
   // Down or up one floor at a time, by the stairs of each floor, beating what stands in the way.
   bool Stairs(std::string& why) {
     const int goal = step_.count;
     int tries = 0;
     while (!(CurrentFloor() == goal && InWindow())) {
       if (OutOfTime(why)) return false;
-      if (HeroRegion() != Region::Popup) {
-        why = "the castaway is not in the laboratory";
+      if (Fell(Region::Popup)) {
+        why = "the castaway is not in the laboratory or lies beaten: " + player_.Busy();
         return false;
       }
       const int floor = CurrentFloor();
@@ -240,7 +287,11 @@ class StoryStep {
       }
       const std::string stairs = StairsPath(driver_, down);
       if (stairs.empty()) {
-        // The way on may show once he has looked around the floor: he takes a step and looks again.
+        // The way on may show once the floor's enemies are beaten (a wall falls) and he has taken a step.
+        if (!Opponents().empty()) {
+          if (!FightHere(floor, why)) return false;
+          continue;
+        }
         if (++tries < kTries && Step()) continue;
         why = "floor " + std::to_string(floor) + " shows no stairs " + (down ? "down" : "up") + " to tap";
         return false;
@@ -257,13 +308,7 @@ class StoryStep {
       }
       // Whatever holds him up on the way, the player beats it before he taps the stairs again.
       if (!Opponents().empty()) {
-        RouteStep fight = step_;
-        fight.deed = Deed::Fight;
-        StoryStep battle(player_, fight, Left());
-        if (!battle.Play(why)) {
-          why = "floor " + std::to_string(floor) + ": " + why;
-          return false;
-        }
+        if (!FightHere(floor, why)) return false;
         continue;
       }
       if (++tries >= kTries) {
@@ -273,6 +318,15 @@ class StoryStep {
       }
     }
     return true;
+  }
+
+  bool FightHere(int floor, std::string& why) {
+    RouteStep fight = step_;
+    fight.deed = Deed::Fight;
+    StoryStep battle(player_, fight, Left());
+    if (battle.Play(why)) return true;
+    why = "floor " + std::to_string(floor) + ": " + why;
+    return false;
   }
 
   // A step to a free cell beside him, tapped on the ground; false when none is free.
@@ -398,6 +452,7 @@ bool IsStoryDeed(Deed deed) {
     case Deed::WaitFor:
     case Deed::Fight:
     case Deed::Enter:
+    case Deed::WalkTo:
     case Deed::Stairs:
     case Deed::Level:
     case Deed::Ending: return true;
@@ -410,6 +465,7 @@ double StoryLimit(Deed deed) {
     case Deed::WaitFor: return 600;
     case Deed::Fight: return 300;
     case Deed::Stairs: return 1800;
+    case Deed::WalkTo: return 60;
     case Deed::Level: return 600;
     case Deed::Ending: return 120;
     default: return 90;
@@ -421,6 +477,7 @@ std::string StoryWords(const RouteStep& step) {
     case Deed::WaitFor: return "wait for " + std::string(engine::NameOf(step.moment));
     case Deed::Fight: return "fight the enemies in sight";
     case Deed::Enter: return "walk into the laboratory by " + step.object;
+    case Deed::WalkTo: return "walk up to " + step.object;
     case Deed::Stairs: return "take the stairs to floor " + std::to_string(step.count);
     case Deed::Level:
       return "raise the " + std::string(engine::NameOf(step.item)) + " to level " + std::to_string(step.count) +
