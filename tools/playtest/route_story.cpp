@@ -46,6 +46,7 @@ constexpr double kScreenOpens = 10;  // game seconds a screen may take to open a
 constexpr int kTries = 6;            // taps that change nothing before a step gives up
 constexpr double kNoEnemyFor = 3;    // game seconds with no enemy in sight before a fight counts as won
 constexpr int kMisses = 24;          // walks at enemies in a row that strike nothing before a fight gives up
+constexpr int kGroundRings = 2;      // rings of cells around an enemy where the player may tap the ground
 constexpr const char* kAnvilScreen = "UI/ui_manufact";
 
 game::Data* Saved() { return game::DataHolder::Get(); }
@@ -178,8 +179,14 @@ class StoryStep {
       const std::string name = target->object().Path();
       const auto pixel = GroundBeside(*target);
       if (!pixel) {
-        why = "no ground to tap shows at or beside the nearest enemy, " + name;
-        return false;
+        // It stands among things that take taps; the player waits for it to step out.
+        player_.WaitFor([] { return false; }, kStrike);
+        if (++misses >= kMisses) {
+          why = "no ground to tap showed at or beside the nearest enemy, " + name + ", for " + std::to_string(misses) +
+                " looks";
+          return false;
+        }
+        continue;
       }
       driver_.Tap(*pixel);
       player_.WaitFor([] { return false; }, kStrike);
@@ -200,9 +207,19 @@ class StoryStep {
   std::optional<engine::Vec2> GroundBeside(const game::Enemy& enemy) {
     const Region region = HeroRegion();
     const int at = enemy.node ? enemy.node->id : game::ANode::GetId(region, enemy.object().local_position().xy());
-    for (int id : {at, game::ANode::GetLeft(region, at), game::ANode::GetRight(region, at),
-                   game::ANode::GetUpper(region, at), game::ANode::GetLower(region, at)}) {
+    // Its own cell, then the rings around it, nearest first.
+    std::vector<int> cells{at};
+    for (int ring = 1; ring <= kGroundRings; ++ring) {
+      int corner = at;
+      for (int i = 0; i < ring; ++i) corner = game::ANode::GetLeftUpper(region, corner);
+      const std::array<int (*)(Region, int), 4> sides{game::ANode::GetRight, game::ANode::GetLower,
+                                                      game::ANode::GetLeft, game::ANode::GetUpper};
+      for (auto side : sides)
+        for (int i = 0; i < 2 * ring; ++i) cells.push_back(corner = side(region, corner));
+    }
+    for (int id : cells) {
       std::string ignored;
+      if (id < 0) continue;
       if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
     }
     return std::nullopt;
