@@ -48,13 +48,6 @@ TEST_F(EffectsContentTest, EveryEffectKindBuildsAndTheShortOnesEndWithTheirClip)
     ASSERT_NE(effect, nullptr);
     const bool ends = effect->auto_destroy;
     engine::Handle<engine::Object> obj(&effect->object());
-    if (effect->type == EffectType::PicStory) {
-      // A panel plays its picture through PlayPic, far longer than the short ones, and must go when it ends.
-      EXPECT_TRUE(ends);
-      effect->Dispose();
-      game_.Step();
-      continue;
-    }
     int calls = 0;
     effect->SetDestroyCb([&calls] { ++calls; });
     // The longest that end by themselves are the picture-story panel and its mist, a little over five seconds.

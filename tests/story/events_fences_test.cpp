@@ -8,6 +8,7 @@
 
 #include "actors/effect.h"
 #include "actors/enemy.h"
+#include "actors/enemy_manager.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "island_story_fixture.h"
@@ -39,6 +40,14 @@ class FencesTest : public IslandStory {
   }
 
  protected:
+  template <class Done>
+  bool RunUntil(Done done, float seconds) {
+    for (float t = 0; t < seconds; t += engine::Runtime::kStep) {
+      if (done()) return true;
+      game_->Step();
+    }
+    return done();
+  }
   int Level(Area area) { return Saved().enemy_managed[engine::Index(area)]->level; }
   void SetLevel(Area area, int level) { Saved().enemy_managed[engine::Index(area)]->SetLevel(area, level); }
   /// The pose a door is held in: 0 closed, 1 open.
@@ -132,6 +141,18 @@ TEST_F(FencesTest, TheFirstTheftPutsUpTheWoodenFenceAsASite) {
   for (int id = 0; id < 2; ++id) EXPECT_EQ(StateOf(PT::FenceWood_0, PC::Door, id), PS::Prepare) << id;
   EXPECT_EQ(SavedState(PT::FenceWood_0, PC::Art, 5), PS::Prepare);
   EXPECT_FALSE(Fire(T::FirstStealItem, Thief(1))) << "the first theft happens once";
+}
+
+TEST_F(FencesTest, TheSkeletonSentOutByTheQuakeStealsAndItsHomecomingPutsUpTheWoodenFence) {
+  ASSERT_TRUE(Fire(T::AppearSkeleton, nullptr));
+  Run(2.1f);
+  EnemyManager* pool = EnemyManager::GetInstance(Region::Field);
+  ASSERT_TRUE(pool && !pool->enemies.empty());
+  EXPECT_EQ(StateOf(PT::FenceWood_0, PC::Art, 0), PS::NotExist);
+  ASSERT_TRUE(RunUntil([&] { return Occured(T::FirstStealItem); }, 240)) << "the thief comes home with its loot";
+  EXPECT_TRUE(Occured(T::PrepareFenceWood_0));
+  for (int id = 0; id < 6; ++id) EXPECT_EQ(StateOf(PT::FenceWood_0, PC::Art, id), PS::Prepare) << id;
+  EXPECT_EQ(StateOf(PT::FenceWood_0, PC::Door, 1), PS::Prepare);
 }
 
 TEST_F(FencesTest, ASaveWithTheSkeletonsOutButNoTheftPutsTheFenceUpAtTheNextStart) {

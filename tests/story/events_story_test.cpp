@@ -7,8 +7,12 @@
 #include "engine/object.h"
 #include "island_story_fixture.h"
 #include "platform/ui_review.h"
+#include "savedata/enemy_managed.h"
+#include "savedata/item.h"
+#include "savedata/item_data.h"
 #include "savedata/setting.h"
 #include "ui/ui_heart_store.h"
+#include "ui/ui_timer.h"
 #include "world/props_ch.h"
 
 namespace game::testing {
@@ -81,6 +85,50 @@ TEST_F(StoryTest, AGameLeftDuringTheQuakeFindsTheSmithsPathOpenAfterARestart) {
   EXPECT_TRUE(Occured(T::AppearSkeleton));
   EXPECT_EQ(StateOf(PT::Path_1, PC::Path, 6), PS::Exist);
   EXPECT_EQ(SavedState(PT::Path_1, PC::Path, 6), PS::Exist);
+}
+
+TEST_F(StoryTest, TheFairyAndTheBaseCampSetTheToolCapsWhateverTheyWere) {
+  using I = ItemType;
+  Data::ItemData& items = *Saved().item;
+  items.SetLevelRelease(I::Sword, 2);
+  ASSERT_TRUE(Fire(T::PicStoryFairy, Smith()));
+  for (I tool : {I::Sword, I::Axe, I::Pickaxe, I::Boots})
+    EXPECT_EQ(items.items[engine::Index(tool)].level_release, 1) << engine::NameOf(tool);
+  EXPECT_EQ(items.items[engine::Index(I::Shovel)].level_release, 0);
+  EXPECT_EQ(items.items[engine::Index(I::Protection)].level_release, 0);
+
+  Saved().enemy_managed[engine::Index(Area::Dangeon_0)]->SetLevel(Area::Dangeon_0, 3);
+  ASSERT_TRUE(Fire(T::BasecampFirstMob, Smith()));
+  for (I tool : {I::Sword, I::Axe, I::Pickaxe, I::Shovel, I::Boots, I::Protection})
+    EXPECT_EQ(items.items[engine::Index(tool)].level_release, 2) << engine::NameOf(tool);
+  EXPECT_EQ(Saved().enemy_managed[engine::Index(Area::Dangeon_0)]->level, 0);
+  EXPECT_FALSE(Fire(T::BasecampFirstMob, Hero())) << "only a story character starts it";
+  Saved().Save();
+  Restart();
+  EXPECT_EQ(Saved().item->items[engine::Index(I::Shovel)].level_release, 2);
+  EXPECT_EQ(Saved().enemy_managed[engine::Index(Area::Dangeon_0)]->level, 0);
+}
+
+TEST_F(StoryTest, TheKrakensWarningWaitsForTheCountdownAndIsForgottenAfterAReload) {
+  PropsCh* ch = Smith();
+  ASSERT_NE(ch, nullptr);
+  UITimer* timer = engine::Object::Create("battle_timer")->AddComponent<UITimer>();
+  UITimer::instance = timer;
+  for (UITimer::State running : {UITimer::State::Playing, UITimer::State::Ending}) {
+    UITimer::SetState(running);
+    EXPECT_FALSE(Fire(T::PicStoryKraken, ch)) << engine::NameOf(running);
+    EXPECT_FALSE(Occured(T::PicStoryKraken));
+    EXPECT_FALSE(Data::deter_saved);
+  }
+  UITimer::SetState(UITimer::State::None);
+  ASSERT_TRUE(Fire(T::PicStoryKraken, ch));
+  EXPECT_TRUE(Data::deter_saved) << "nothing is kept from the warning on";
+  EXPECT_TRUE(Occured(T::PicStoryKraken));
+  EXPECT_FALSE(Fire(T::PicStoryKraken, ch)) << "once in this scene";
+  UITimer::instance.reset();
+  Saved().Save();
+  Restart();
+  EXPECT_FALSE(Occured(T::PicStoryKraken)) << "a lost fight hears the warning again";
 }
 
 TEST_F(StoryTest, TheIslandBoxPaysEveryTimeAndAsksForAReviewFromTheSecondOnUntilOneIsGiven) {

@@ -24,9 +24,12 @@
 #include "savedata/item.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "story/events_trigger.h"
 #include "story/help_type.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_manufact.h"
 #include "world/anode.h"
+#include "world/astar.h"
 #include "world/props.h"
 #include "world/props_manager.h"
 #include "world/props_reuse.h"
@@ -44,10 +47,11 @@ constexpr double kHandPatience = 80;  // more than two rounds of the hints' chec
 constexpr double kRest = 2;           // game seconds the screen takes to come to rest after the last step
 constexpr int kTries = 6;             // taps on one object that change nothing before the route gives up
 constexpr double kOwnIdeaAfter = 15;  // game seconds without a hand before the player finds his own way
+constexpr double kThinkAgain = 1;     // game seconds before a player who saw nothing to do looks again
 constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a thing whose tap gave nothing
 constexpr double kSourceRest = 60;    // game seconds a gathering player leaves alone a source whose tap gave nothing
 constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
-constexpr double kHandLimit = 420;    // game seconds the hand chapter may take; past that it has lost its way
+constexpr double kHandLimit = 1200;   // game seconds the hand chapter may take; past that it has lost its way
 
 std::string Words(game::ItemType item) { return std::string(engine::NameOf(item)); }
 
@@ -153,6 +157,7 @@ class Player : public RoutePlayer {
   bool AnswerScreen() {
     if (auto ok = ScreenButton("b_ok")) {
       ScreenShot();
+      ForgetWant();
       driver_.Tap(*ok);
       Wait(kSettle);
       return true;
@@ -160,6 +165,7 @@ class Player : public RoutePlayer {
     if (auto cancel = ScreenButton("b_cancel")) {
       ScreenShot();
       declined_ = Busy();
+      RememberWant();
       driver_.Tap(*cancel);
       Wait(kSettle);
       return true;
@@ -197,15 +203,36 @@ class Player : public RoutePlayer {
   std::string Trapped();
   /// Everything held and the hearts, to tell whether a tap brought anything.
   std::vector<int> Holdings() const;
+  /// Whether the castaway can walk to `p` from where he stands: the player sees a trail lead there.
+  bool Reachable(const game::Props& p) const;
+  struct Want {
+    std::string villager;  // the path of the villager or site whose screen it was
+    std::vector<std::pair<game::ItemType, int>> items;
+  };
+  /// What a crafting screen asked for when the player closed it because he could not pay, and whose it was.
+  void RememberWant();
+  /// The screen about to be paid: its price is off his mind.
+  void ForgetWant();
+  /// The remembered price of `path`'s screen, if any.
+  const Want* WantOf(const std::string& path) const;
+  /// Whether everything `want` asks for is held.
+  bool Met(const Want& want) const;
+  /// Whether `p` gave something `want` asks for and the castaway is short of, or has never been worked, so might.
+  bool MayGive(const game::Props& p, const Want& want) const;
+  /// Notes what a tap on `p` brought, from the holdings before it.
+  void NoteGain(const game::Props& p, const std::vector<int>& before);
 
   Driver& driver_;
   const RouteOptions& options_;
   double played_ = 0;
   bool rested_ = false;
   int screens_ = 0;
-  std::string declined_;                        // the last screen closed through its cancel, and why
-  std::map<std::string, double> no_use_until_;  // own choices whose tap gave nothing, left alone until then
-  int own_ideas_ = 0;                           // the steps the player took without a hand
+  std::string declined_;                                  // the last screen closed through its cancel, and why
+  std::map<std::string, double> no_use_until_;            // own choices whose tap gave nothing, left alone until then
+  int own_ideas_ = 0;                                     // the steps the player took without a hand
+  std::set<std::string> met_;                             // the villagers he has walked up to
+  std::map<std::string, std::set<game::ItemType>> gave_;  // what each thing he worked gave him
+  std::vector<Want> wants_;  // the prices of the crafting screens he could not pay, first asked first
  public:
   int own_ideas() const { return own_ideas_; }
 };
@@ -272,10 +299,11 @@ bool Player::RestInTent(std::string& why) {
     }
     driver_.Tap(*pixel);
     // He walks there and lies down; the bar runs and the hearts fly back.
-    // A blow on the way may end in his death, and the scene is set up again without him for a while.
-    const auto lying = [&] { return Hero() && Hero()->state == CharacterState::Recover; };
+    // The castaway may be gone for a moment meanwhile: a fall and the scene set up again.
+    const auto lying = [] { return Hero() && Hero()->state == CharacterState::Recover; };
     WaitFor(lying, 30);
-    if (lying()) rested_ = true;
+    if (!lying()) continue;  // the tap did not send him to bed: tap again
+    rested_ = true;
     WaitFor(full, 30);
   }
   if (!full()) {
@@ -433,6 +461,67 @@ std::vector<int> Player::Holdings() const {
   return held;
 }
 
+bool Player::Reachable(const game::Props& p) const {
+  const game::CharacterMain* hero = Hero();
+  if (!hero || !hero->node || !hero->astar || p.astar != hero->astar) return false;
+  const int goal = p.GetEventNodeId(game::Manager::ConvLocalPos(hero->object().position().xy()), hero);
+  if (goal == -1) return false;
+  if (goal == hero->node->id) return true;
+  // The game's own route search, as the tap would run it; a route it cannot find is no trail the player sees.
+  game::AStar::Routes route;
+  return hero->astar->Set(route, goal, {hero->node->id, hero->category}, false);
+}
+
+void Player::RememberWant() {
+  const game::UIManufact* screen = game::UIManufact::Instance();
+  const game::CharacterMain* hero = Hero();
+  const game::Props* at = hero ? hero->target_props.get() : nullptr;
+  if (!screen || screen->closing || !at || screen->consume_items.empty()) return;
+  Want want{at->object().Path(), {}};
+  for (const game::Data::Item& need : screen->consume_items) want.items.emplace_back(need.type, need.count);
+  // The same screen again keeps its place; it may ask for something new.
+  for (Want& known : wants_)
+    if (known.villager == want.villager) {
+      known = want;
+      return;
+    }
+  wants_.push_back(want);
+}
+
+void Player::ForgetWant() {
+  const game::UIManufact* screen = game::UIManufact::Instance();
+  const game::CharacterMain* hero = Hero();
+  const game::Props* at = hero ? hero->target_props.get() : nullptr;
+  if (!screen || screen->closing || !at) return;
+  std::erase_if(wants_, [&](const Want& w) { return w.villager == at->object().Path(); });
+}
+
+const Player::Want* Player::WantOf(const std::string& path) const {
+  for (const Want& want : wants_)
+    if (want.villager == path) return &want;
+  return nullptr;
+}
+
+bool Player::Met(const Want& want) const {
+  return std::all_of(want.items.begin(), want.items.end(),
+                     [this](const auto& need) { return Held(need.first) >= need.second; });
+}
+
+bool Player::MayGive(const game::Props& p, const Want& want) const {
+  const auto it = gave_.find(p.object().Path());
+  if (it == gave_.end()) return true;
+  return std::any_of(want.items.begin(), want.items.end(), [&](const auto& need) {
+    return Held(need.first) < need.second && it->second.contains(need.first);
+  });
+}
+
+void Player::NoteGain(const game::Props& p, const std::vector<int>& before) {
+  const std::vector<game::ItemType>& order = game::Data::Item::Order();
+  std::set<game::ItemType>& gave = gave_[p.object().Path()];
+  for (size_t i = 0; i < order.size() && i < before.size(); ++i)
+    if (Held(order[i]) > before[i]) gave.insert(order[i]);
+}
+
 bool Player::Workable(const game::Props& p) const {
   const game::Data* data = Saved();
   const game::PropsArrivedAction* rule = p.GetArrivedAction();
@@ -455,12 +544,17 @@ bool Player::TryOwn(const std::string& what, game::Props& p, std::string& why) {
   ++own_ideas_;
   std::printf("%6.0f s  own idea %d: %s %s\n", played_, own_ideas_, what.c_str(), path.c_str());
   std::fflush(stdout);
+  if (p.category == game::PropsCategory::Ch) met_.insert(path);
   const std::vector<int> before = Holdings();
   const PropsState state_before = p.GetState();
   if (!TapAndWork(
           path + "/touch", [] { return false; }, why))
     return false;
-  if (p.GetState() == state_before && Holdings() == before) no_use_until_[path] = played_ + kNoUseFor;
+  NoteGain(p, before);
+  // A screen whose price he now knows was worth the tap; he comes back when he holds it.
+  const Want* asked = WantOf(path);
+  if (p.GetState() == state_before && Holdings() == before && !(asked && !Met(*asked)))
+    no_use_until_[path] = played_ + kNoUseFor;
   return true;
 }
 
@@ -468,28 +562,40 @@ bool Player::OwnIdea(std::string& why) {
   const game::Data* data = Saved();
   const game::CharacterMain* hero = Hero();
   if (!data || !hero) return false;
-  // What the player sees: the world objects on screen that take a tap, nearest the castaway first.
+  // The world objects in play, nearest the castaway first. Whether one shows on screen and takes a tap there is
+  // asked last, of the few that would do: looking for the pixel of every object on each look is what makes a long
+  // run crawl while he waits for something to grow back.
   const engine::Vec2 at = hero->object().position().xy();
   std::vector<std::pair<float, game::Props*>> seen;
   for (engine::Object* root : driver_.game().runtime().Roots())
     root->Walk([&](engine::Object& o) {
       auto* p = o.GetComponent<game::Props>();
       if (!p || !o.active_in_hierarchy()) return;
-      const std::string path = o.Path();
-      if (auto it = no_use_until_.find(path); it != no_use_until_.end() && it->second > played_) return;
-      std::string ignored;
-      if (!driver_.PixelOf(path + "/touch", ignored)) return;
+      if (auto it = no_use_until_.find(o.Path()); it != no_use_until_.end() && it->second > played_) return;
       const engine::Vec2 d = o.position().xy() - at;
       seen.emplace_back(d.x * d.x + d.y * d.y, p);
     });
   std::sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  // A site that waits to be built.
-  for (const auto& [distance, p] : seen) {
-    const game::PropsArrivedAction* rule = p->GetArrivedAction();
-    if (p->GetState() == PropsState::Prepare && rule &&
-        rule->action[engine::Index(PropsState::Prepare)] == CharacterState::Manufact)
-      return TryOwn("build", *p, why);
-  }
+  const auto tappable = [&](const game::Props& p) {
+    std::string ignored;
+    return Reachable(p) && driver_.PixelOf(p.object().Path() + "/touch", ignored).has_value();
+  };
+  const auto first = [&](const std::function<bool(const game::Props&)>& fits) -> game::Props* {
+    for (const auto& [distance, p] : seen)
+      if (fits(*p) && tappable(*p)) return p;
+    return nullptr;
+  };
+  const auto unpaid = [&](const game::Props& p) {
+    const Want* asked = WantOf(p.object().Path());
+    return asked && !Met(*asked);
+  };
+  // A site that waits to be built, unless he knows he cannot pay for it yet.
+  if (game::Props* site = first([&](const game::Props& p) {
+        const game::PropsArrivedAction* rule = p.GetArrivedAction();
+        return p.GetState() == PropsState::Prepare && rule && !unpaid(p) &&
+               rule->action[engine::Index(PropsState::Prepare)] == CharacterState::Manufact;
+      }))
+    return TryOwn("build", *site, why);
   // Out of hearts with a tent to rest in.
   game::Props* tent = PropsOf("props_spot/tent_0_0");
   if (data->property->heart.min <= 1 && tent && tent->GetState() == PropsState::Exist) {
@@ -498,9 +604,40 @@ bool Player::OwnIdea(std::string& why) {
     std::fflush(stdout);
     return RestInTent(why);
   }
-  // The nearest thing he can work now.
-  for (const auto& [distance, p] : seen)
-    if (Workable(*p)) return TryOwn("work on", *p, why);
+  // Back to the first villager whose screen asked for what he now holds.
+  for (const Want& want : wants_) {
+    if (!Met(want)) continue;
+    const auto it = std::find_if(seen.begin(), seen.end(),
+                                 [&](const auto& s) { return s.second->object().Path() == want.villager; });
+    if (it != seen.end() && tappable(*it->second)) return TryOwn("bring what was asked for to", *it->second, why);
+  }
+  // A villager he has not walked up to yet, who crafts or has something to tell.
+  if (game::Props* villager = first([&](const game::Props& p) {
+        return p.category == game::PropsCategory::Ch && p.GetState() == PropsState::Exist &&
+               !met_.contains(p.object().Path()) &&
+               (Workable(p) ||
+                (p.arrived_event != game::EventsTrigger::None && !data->events->IsOccured(p.arrived_event)));
+      }))
+    return TryOwn("walk up to", *villager, why);
+  // What the screens asked for, the first asked first, from the things that gave it before or have never been
+  // tried.
+  bool wanting = false;
+  for (const Want& want : wants_) {
+    if (Met(want)) continue;
+    wanting = true;
+    if (game::Props* source = first([&](const game::Props& p) {
+          return p.category == game::PropsCategory::Reuse && Workable(p) && MayGive(p, want);
+        }))
+      return TryOwn("gather for the screen at", *source, why);
+  }
+  // What stands in the way.
+  if (game::Props* obstacle =
+          first([&](const game::Props& p) { return p.category == game::PropsCategory::Obstacle && Workable(p); }))
+    return TryOwn("clear", *obstacle, why);
+  // Anything else he can work now; while short of a price, nothing that would not help pay it.
+  if (game::Props* other = first(
+          [&](const game::Props& p) { return Workable(p) && !(wanting && p.category == game::PropsCategory::Reuse); }))
+    return TryOwn("work on", *other, why);
   return false;
 }
 
@@ -513,6 +650,7 @@ bool Player::FollowHand(std::string& why) {
   std::map<std::string, double> aside;  // hands whose taps gave nothing, ignored until then
   std::vector<int> gained = Holdings();
   double gained_at = played_;  // when the castaway last got or spent anything
+  double think_again_at = 0;   // with nothing of his own to do, he looks the screen over again then
   const double began = played_;
   while (Held(game::ItemType::Sword) < 1) {
     AnswerScreen();
@@ -534,33 +672,42 @@ bool Player::FollowHand(std::string& why) {
     // The first hand on screen, and what it points at: the screen button it hangs under, or the world object that
     // holds it (world objects' hands hang under the manager, over the object).
     std::string tap;
+    game::Props* pointed = nullptr;  // the world object the hand points at, if it is one
     std::vector<engine::Object*> hands;
     for (engine::Object* root : driver_.game().runtime().Roots())
       root->Walk([&](engine::Object& o) {
         if (o.name() == "help_cursor" && o.active_in_hierarchy()) hands.push_back(&o);
       });
+    // A hand he has set aside does not hold his eye: with two hands shown he tries the other.
+    const auto heeded = [&](const std::string& path) {
+      const auto it = aside.find(path);
+      return it == aside.end() || it->second <= played_;
+    };
     for (engine::Object* hand : hands) {
       if (!tap.empty()) break;
       engine::Object* parent = hand->parent();
       if (parent && parent->GetComponent<engine::BoxCollider>()) {
-        tap = parent->Path();
+        if (heeded(parent->Path())) tap = parent->Path();
         continue;
       }
       for (engine::Object* root : driver_.game().runtime().Roots())
         root->Walk([&](engine::Object& o) {
           auto* p = o.GetComponent<game::Props>();
-          if (tap.empty() && p && p->help_cursor.root.get() == hand) tap = o.Path() + "/touch";
+          if (tap.empty() && p && p->help_cursor.root.get() == hand && heeded(o.Path() + "/touch")) {
+            tap = o.Path() + "/touch";
+            pointed = p;
+          }
         });
     }
-    if (auto it = aside.find(tap); it != aside.end() && it->second > played_) tap.clear();
     if (tap.empty() || !Ready()) {
-      if (Ready() && since_hand >= kOwnIdeaAfter) {
+      if (Ready() && since_hand >= kOwnIdeaAfter && played_ >= think_again_at) {
         why.clear();
         if (OwnIdea(why)) {
           since_step = 0;
           continue;
         }
         if (!why.empty()) return false;
+        think_again_at = played_ + kThinkAgain;
       }
       Wait(kLook);
       since_hand += kLook;
@@ -582,14 +729,26 @@ bool Player::FollowHand(std::string& why) {
       tries = 0;
       continue;
     }
+    // Work that costs a heart with none left: he knows the tent gives them back.
+    game::Props* tent = PropsOf("props_spot/tent_0_0");
+    if (pointed && pointed->HasConsumeHeart() && Saved()->property->heart.min <= 1 && tent &&
+        tent->GetState() == PropsState::Exist) {
+      ++own_ideas_;
+      std::printf("%6.0f s  own idea %d: rest in the tent before the hand's work\n", played_, own_ideas_);
+      std::fflush(stdout);
+      if (!RestInTent(why)) return false;
+      continue;
+    }
     since_hand = 0;
     since_step = 0;
     held_before = Holdings();
     std::printf("%6.0f s  the hand points at %s\n", played_, tap.c_str());
     std::fflush(stdout);
+    if (pointed && pointed->category == game::PropsCategory::Ch) met_.insert(pointed->object().Path());
     if (!TapAndWork(
             tap, [] { return false; }, why))
       return false;
+    if (pointed) NoteGain(*pointed, held_before);
   }
   return true;
 }
