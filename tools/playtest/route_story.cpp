@@ -290,13 +290,15 @@ class StoryStep {
   bool Stairs(std::string& why) {
     const int goal = step_.count;
     int tries = 0;
+    int last = CurrentFloor();
     while (!(CurrentFloor() == goal && InWindow())) {
       if (OutOfTime(why)) return false;
       if (Fell(Region::Popup)) {
-        why = "the castaway is not in the laboratory or lies beaten: " + player_.Busy();
+        why = "the castaway is not in the laboratory or lies beaten (last seen on floor " + std::to_string(last) +
+              "): " + player_.Busy();
         return false;
       }
-      const int floor = CurrentFloor();
+      const int floor = last = CurrentFloor();
       const bool down = goal > floor;
       if (!player_.WaitFor([&] { return InWindow(); }, kFloorChange)) {
         why = "play did not come back on floor " + std::to_string(floor) + ": " + player_.Busy();
