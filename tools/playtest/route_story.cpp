@@ -134,9 +134,7 @@ class StoryStep {
   }
 
   bool WaitForMoment(std::string& why) {
-    const game::Data* data = Saved();
     const auto occurred = [&] { return Saved() && Saved()->events->IsOccured(step_.moment); };
-    if (!data) return false;
     if (player_.WaitFor(occurred, Left())) return true;
     why = std::string(engine::NameOf(step_.moment)) + " has not come within " +
           std::to_string(static_cast<int>(limit_)) + " s; " + player_.Busy();
