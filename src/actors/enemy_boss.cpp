@@ -3,6 +3,7 @@
 
 #include "actors/enemy_boss.h"
 
+#include <cmath>
 #include <vector>
 
 #include "actors/character_main.h"
@@ -13,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "ui/ui.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_menu.h"
 #include "world/anode.h"
@@ -37,10 +39,6 @@ void EnemyBoss::Register(engine::Registry& registry) {
                            {"stop", engine::FieldKind::Bool},
                            {"category", engine::FieldKind::Text}},
                           {"SetAttack", "FinishedAttacked", "FinsihedHurt", "Died", "PlaySound"});
-}
-
-void EnemyBoss::Init(Manager* m_, Data::CharacterData* ch_data_, Area area_, Region region_) {
-  Enemy::Init(m_, ch_data_, area_, region_);
 }
 
 int EnemyBoss::SetSortingOrder(int order) {
@@ -135,6 +133,7 @@ void EnemyBoss::Died() {
   if (Manager* manager = Manager::Instance()) manager->DisabledMode();
   Map::SetEnabled(false);
   Sound::StopBgm();
+  UI::Ending();
 }
 
 void EnemyBoss::OnAnimationEvent(std::string_view method, const engine::EventArg& arg) {

@@ -30,7 +30,6 @@ class EnemyBoss : public Enemy {
   // ---- Character ------------------------------------------------------------------------------------------------
   int SetSortingOrder(int order) override;
   float GetBaseSpeed() const override;
-  void Init(Manager* m, Data::CharacterData* ch_data, Area area, Region region) override;
   /// The stomp, from the clips only: in Idle or Run.
   void SetAttack() override;
   /// Refused while he charges or walks.

@@ -158,6 +158,8 @@ TEST_F(EnemyBossTest, WithEveryCellBesideTheHeroTakenHeDoesNotCharge) {
   boss->attack_time = boss->AttackInterval;
   game_.Run(1);
   EXPECT_EQ(boss->state, State::Idle);
+  boss->FinishedAttacked();
+  EXPECT_EQ(boss->state, State::Idle) << "no walk either";
   // One cell frees up and he goes for it.
   pool_->enemies.erase(pool_->enemies.begin());
   game_.Run(2 * engine::Runtime::kStep);

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
+#include "ui/ui.h"
 #include "world/map.h"
 #include "world/props_ch.h"
 
@@ -89,6 +90,10 @@ TEST_F(DoctorScene, AHeroWithTheSwordOfHisTimeBeatsHimByStandingHisGround) {
   }
   EXPECT_EQ(boss->state, State::Death) << "after " << fight << " s the doctor has " << boss->cur_power << " left";
   EXPECT_LT(fight, 45) << "a fight should be quick";
+  // Once he has fallen, play stops and the island's ending comes down over the window.
+  Run(4.7f);
+  EXPECT_FALSE(Map::Instance()->running);
+  EXPECT_TRUE(UI::Instance()->front_film->object().active_self());
 }
 
 }  // namespace
