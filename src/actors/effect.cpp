@@ -18,7 +18,6 @@ namespace {
 // The flash of a critical hit is a quick blink; every other clip plays at its drawn pace.
 constexpr std::string_view kFastClip = "effect_critical_0";
 constexpr float kFastClipSpeed = 3;
-constexpr std::string_view kHazy = "hazy";
 
 struct PicClip {
   std::string_view name;
@@ -162,10 +161,8 @@ void Effect::_Update() {
 
 void Effect::HazyDisplay() {
   if (type != Type::PicStoryFairy && type != Type::PicStoryKraken) return;
-  Manager* m = Manager::Instance();
-  if (!m) return;
-  engine::Object* hazy = m->object().FindChild(kHazy);
-  if (hazy && hazy->GetComponent<Effect>()) hazy->SetActive(false);
+  // Only the mark its teller showed with it: others of the same name belong to other stories.
+  if (Effect* own = hazy.get()) own->object().SetActive(false);
 }
 
 void Effect::OnAnimationEvent(std::string_view method, const engine::EventArg& arg) {

@@ -45,7 +45,7 @@ class Effect : public Updater {
   void PlaySound(SeType se_type);
   int SetSortingOrder(int order) override;
   void _Update() override;
-  /// The fairy and kraken panels hide the scene's haze once they have played.
+  /// The fairy and kraken panels hide the hazy mark shown with them once they have played.
   void HazyDisplay();
 
   void Configure(const engine::Fields& fields) override;
@@ -64,6 +64,8 @@ class Effect : public Updater {
   std::string anim_name;
   std::vector<engine::Handle<engine::SpriteRenderer>> renderers;
   Callback destroy_cb;
+  /// The hazy mark shown with this panel.
+  engine::Handle<Effect> hazy;
 
  private:
   bool legacy_ = false;

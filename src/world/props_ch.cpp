@@ -113,6 +113,7 @@ Effect* PropsCh::MakePic(PicType type, std::function<void()> on_end) {
   Effect* e = Effect::Create(Effect::Type::PicStory, ManagerObject(), LocalPos() + PicStoryOffset[engine::Index(type)]);
   if (!e) return nullptr;
   e->SetDestroyCb(std::move(on_end));
+  e->hazy = hazy_mark;
   e->PlayPic(GetAnimationName(type));
   return e;
 }
@@ -204,7 +205,6 @@ void PropsCh::Closing() {
   UI::SetFilm(false, true);
   if (Selector* s = selector.get()) s->Hide();
   selector.reset();
-  if (Effect* hazy = hazy_mark.get()) hazy->Dispose();
   hazy_mark.reset();
 }
 

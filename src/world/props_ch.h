@@ -80,13 +80,14 @@ class PropsCh : public Props {
   Effect* MakePic(PicType type, std::function<void()> on_end);
   /// The dimmed world with touch and the map off, shared by every picture story.
   void Opening();
-  /// The film lifts; the cursor and the story's hazy mark go.
+  /// The film lifts and the cursor goes.
   void Closing();
   void GiveBack(bool characters);
   void MapMobEnd(bool had_map);
   engine::Routine After(float seconds, std::function<void()> action);
 
-  /// The hazy mark of the picture story running now: its end takes this one away, not an older one.
+  /// The hazy mark of the picture story being told, handed to its panel: the panel hides this one, not an older
+  /// mark of the same name.
   engine::Handle<Effect> hazy_mark;
 };
 

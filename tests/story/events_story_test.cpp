@@ -11,6 +11,7 @@
 #include "savedata/item.h"
 #include "savedata/item_data.h"
 #include "savedata/setting.h"
+#include "story/ui_serif.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_timer.h"
 #include "world/props_ch.h"
@@ -60,8 +61,7 @@ TEST_F(StoryTest, TheSmithsStoryShakesTheIslandThenSendsASkeletonAndOpensHisPath
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->anim_name, "effect_pic_story_0");
   EXPECT_FALSE(Occured(T::AppearSkeleton));
-  panel->Stop();  // its clip runs out
-  ASSERT_TRUE(RunUntil([&] { return Occured(T::AppearSkeleton); }, 1)) << "the panel's end starts the quake";
+  ASSERT_TRUE(RunUntil([&] { return Occured(T::AppearSkeleton); }, 10)) << "the panel's end starts the quake";
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_FALSE(HazyShows()) << "the story takes its hazy mark away";
   EXPECT_NE(StateOf(PT::Path_1, PC::Path, 6), PS::Exist) << "the path opens as the quake ends";
@@ -85,6 +85,41 @@ TEST_F(StoryTest, AGameLeftDuringTheQuakeFindsTheSmithsPathOpenAfterARestart) {
   EXPECT_TRUE(Occured(T::AppearSkeleton));
   EXPECT_EQ(StateOf(PT::Path_1, PC::Path, 6), PS::Exist);
   EXPECT_EQ(SavedState(PT::Path_1, PC::Path, 6), PS::Exist);
+}
+
+TEST_F(StoryTest, TheFairysPanelHidesItsOwnHazyMarkAndLeavesAnOlderOneAlone) {
+  PropsCh* smith = Smith();
+  ASSERT_NE(smith, nullptr);
+  // A mark of the same name still showing from something earlier, first among the manager's children.
+  Effect* older = smith->EffectHazy(PropsCh::PicType::EnemyAppearance);
+  ASSERT_NE(older, nullptr);
+  Manager::RemoveUpdate(older);
+  engine::Handle<Effect> kept(older);
+  ASSERT_TRUE(Fire(T::PicStoryFairy, smith));
+  Run(PropsCh::kSceneDelay + 0.1f);
+  ASSERT_NE(Panel(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !Panel(); }, 10));
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->object().active_self());
+}
+
+TEST_F(StoryTest, RememberedMomentsAndTheTransferFairyCountOnceWhileThePinkTalkNeverCounts) {
+  for (T moment : {T::FirstFairyRescue, T::FirstDangeon, T::CompleteSubmarineTap}) {
+    EXPECT_TRUE(Fire(moment, nullptr)) << engine::NameOf(moment);
+    EXPECT_TRUE(Occured(moment));
+    EXPECT_FALSE(Fire(moment, nullptr)) << engine::NameOf(moment);
+  }
+  ASSERT_NE(StateOf(PT::Transfer, PC::Ch, 1), PS::Exist);
+  ASSERT_TRUE(Fire(T::AppearTransferIslandFairy, nullptr));
+  EXPECT_EQ(StateOf(PT::Transfer, PC::Ch, 1), PS::Exist);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    EXPECT_FALSE(Fire(T::MobPinkTalk, Smith()));
+    EXPECT_NE(UISerif::Instance(), nullptr) << "the talk runs on every visit";
+    EXPECT_FALSE(Occured(T::MobPinkTalk));
+    Run(12);
+    EXPECT_EQ(UISerif::Instance(), nullptr) << "the bubble closes by itself";
+  }
 }
 
 TEST_F(StoryTest, TheFairyAndTheBaseCampSetTheToolCapsWhateverTheyWere) {
