@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/sound.h"
 #include "core/data_holder.h"
+#include "core/manager.h"
 #include "engine/enum.h"
 #include "engine/log.h"
 #include "savedata/data.h"
@@ -15,6 +17,8 @@
 #include "story/ui_serif.h"
 #include "ui/ui.h"
 #include "world/props_ch.h"
+#include "ui/ui_menu.h"
+#include "world/map.h"
 
 namespace playtest {
 
@@ -103,6 +107,11 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
         if (!area) return fail("there is no area " + w[1]);
         data->property->area = *area;
       }
+      // As the victories do: no taps, no menu, no walking, no music while the film tells the story.
+      game::UIMenu::DisabledAll();
+      if (game::Manager* m = game::Manager::Instance()) m->DisabledMode();
+      game::Map::SetEnabled(false);
+      game::Sound::StopBgm();
       game::UI::Ending();
     } else if (command == "pic" && args(2)) {
       // A character tells one of the picture stories, wherever he stands: every panel can be looked at from
