@@ -107,6 +107,8 @@ class CharacterMain : public Character {
   static constexpr int kSideCarWarp = 5;
   static constexpr int kFrontCarWarp = 12;
   static constexpr int kTransferHoleKeyBase = 30;
+  /// The move spot that leaves the dungeon for the base camp.
+  static constexpr int kLeaveDangeonSpot = 0;
   /// How far he rises out of the picture at a transfer, and when the area changes after the rise begins.
   static constexpr float kTransferRise = 400;
   static constexpr float kTransferRiseResolution = 40;

@@ -203,6 +203,8 @@ void CharacterMain::DoMoveDangeon() {
   UI::SetMovedangeon(target->id, [self] {
     if (CharacterMain* hero = self.get()) hero->FinishedAction(hero->state);
   });
+  // The spot out of the dungeon leads to the base camp's scene; where that is missing he stays in play.
+  if (target->id == kLeaveDangeonSpot && !SavedAreaIs(Area::BaseCamp_0)) StayAfterFailedMove();
 }
 
 void CharacterMain::EventMoveDangeon(int props_id) {

@@ -14,7 +14,6 @@
 #include "engine/fields.h"
 #include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/runtime.h"
 #include "labo/labo.h"
 #include "savedata/data.h"
 #include "savedata/labo_data.h"
@@ -46,17 +45,10 @@ void UILaboElevator::Configure(const engine::Fields& fields) {
 }
 
 UILaboElevator* UILaboElevator::Show(Action ok_callback, Action cancel_callback) {
-  const engine::TemplateData* tpl = PrefabAsset::GetUILaboElevator();
   UI* ui = UI::Instance();
-  engine::Runtime* runtime = engine::Runtime::current();
-  if (!tpl || !ui || !runtime) return nullptr;
-  engine::Object* made = runtime->Instantiate(*tpl, &ui->object());
-  UILaboElevator* picker = made ? made->GetComponent<UILaboElevator>() : nullptr;
-  if (!picker) {
-    Utils::Warning("The elevator's template has no picker");
-    if (made) made->Destroy();
-    return nullptr;
-  }
+  UILaboElevator* picker = Utils::Make<UILaboElevator>(PrefabAsset::GetUILaboElevator(), ui ? &ui->object() : nullptr,
+                                                       "the elevator's floor picker");
+  if (!picker) return nullptr;
   instance = picker;
   picker->ok_callback = std::move(ok_callback);
   picker->cancel_callback = std::move(cancel_callback);

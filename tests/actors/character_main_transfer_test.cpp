@@ -91,6 +91,7 @@ TEST_F(CharacterTransferTest, ATransferPointToAnAreaNotYetThereBringsHimBackDown
   hero_->DoAction(State::Transfer, ItemType::None);
   game_.Run(0.2f);
   ASSERT_TRUE(UITransfer::IsActive());
+  EXPECT_EQ(UITransfer::instance->type, UITransfer::Type::Island);
   EXPECT_FALSE(map_->running);
   UITransfer::instance->OnOK();
   game_.Run(0.3f);
@@ -102,6 +103,35 @@ TEST_F(CharacterTransferTest, ATransferPointToAnAreaNotYetThereBringsHimBackDown
   EXPECT_EQ(hero_->object().local_position().xy(), stood);
   EXPECT_EQ(hero_->body->sorting_layer(), body_layer);
   ExpectInPlay();
+}
+
+TEST_F(CharacterTransferTest, EveryOtherMoveToASceneNotYetThereLeavesHimSeenAndInPlay) {
+  struct Case {
+    PropsType type;
+    PropsCategory category;
+    int id;
+    State action;
+    bool asks;
+  };
+  for (const Case c : {Case{PropsType::Dangeon_Transfer_Mob, PropsCategory::Ch, 0, State::Transfer, true},
+                       Case{PropsType::Dangeon_Exit, PropsCategory::Spot, 0, State::SceneMovement, false},
+                       Case{PropsType::MoveSpot_0, PropsCategory::Spot, 0, State::MoveDangeon, false}}) {
+    SCOPED_TRACE(engine::NameOf(c.type));
+    Target(c.type, c.category, c.id);
+    hero_->DoAction(c.action, ItemType::None);
+    game_.Run(0.2f);
+    ASSERT_EQ(UITransfer::IsActive(), c.asks);
+    if (c.asks) {
+      EXPECT_EQ(UITransfer::instance->type, UITransfer::Type::Dangeon);
+      UITransfer::instance->OnOK();
+      game_.Run(1);
+    }
+    EXPECT_EQ(data_->property->area, Area::Island);
+    EXPECT_TRUE(hero_->body->enabled());
+    ExpectInPlay();
+  }
+  // The transfer character rests from the moment it was asked, even when the move could not happen.
+  EXPECT_NE(data_->dangeondata->mob_timer, Data::Ignore);
 }
 
 TEST_F(CharacterTransferTest, AWarpAtAnObjectThatCannotWarpGivesPlayBack) {
