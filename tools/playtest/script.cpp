@@ -16,9 +16,9 @@
 #include "savedata/property.h"
 #include "story/ui_serif.h"
 #include "ui/ui.h"
-#include "world/props_ch.h"
 #include "ui/ui_menu.h"
 #include "world/map.h"
+#include "world/props_ch.h"
 
 namespace playtest {
 
