@@ -249,6 +249,29 @@ TEST_F(RouteTest, ACellarFightIsWonWithASwordAndLostWithout) {
   }
 }
 
+// The chapter's last steps, for a castaway strong enough for them, from the last cellar: its four beaten, the
+// passage down, the doctor met and beaten, the island's ending sat through, and the boots that then wait on the
+// last cellar taken.
+TEST_F(RouteTest, TheDoctorIsBeatenAndTheBootsTakenAfterTheIslandsEnding) {
+  Write("master.txt",
+        "fight\nstairs 21\nwalk-to labo/props_B20F_labo/mob_6\nwait-for DrTrans\nfight\nending\n"
+        "pick labo/props_B20F/boots_0\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "20");
+  driver.Store("CH_NODE_ID_0_0", "115");
+  driver.Store("HEART_MAX", "40");
+  driver.Store("HEART_CUR", "40");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "30");
+  ASSERT_TRUE(RunRoute(driver, Options("master")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->property->IsHuntFirstBoss());
+  EXPECT_EQ(data->item->GetItemCount(ItemType::Boots), 1);
+  EXPECT_EQ(data->labo->floor, 20);
+}
+
 // An ending fades out, tells its line, shakes the island and opens the game again: the player sits through it
 // until he can play on, with the first master counted as beaten.
 TEST_F(RouteTest, TheEndingIsSatThroughUntilTheGameOpensAgain) {
