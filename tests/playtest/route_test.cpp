@@ -107,6 +107,7 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
       {"wait-for Sunrise", "no story moment is called Sunrise"},
       {"wait-for None", "no story moment is called None"},
       {"fight props_ch/mob_1", "cannot read"},
+      {"leave props_spot/labo_0", "cannot read"},
       {"stairs 22", "floor from 0 to 21"},
       {"stairs -1", "floor from 0 to 21"},
       {"level Sword 2.5 props_spot/anvil_0_0", "whole level"},
@@ -247,6 +248,23 @@ TEST_F(RouteTest, ACellarFightIsWonWithASwordAndLostWithout) {
       EXPECT_NE(said.find("fell in the fight"), std::string::npos) << said;
     }
   }
+}
+
+// From a cellar floor the castaway climbs to the cottage and walks out of its door: the window closes and he
+// stands on the island again.
+TEST_F(RouteTest, TheCastawayLeavesTheLaboratoryByTheCottagesDoor) {
+  Write("out.txt", "leave\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "1");
+  driver.Store("CH_NODE_ID_0_0", "203");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "30");
+  ASSERT_TRUE(RunRoute(driver, Options("out")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->property->region, game::Region::Field);
+  EXPECT_EQ(data->labo->floor, 0);
 }
 
 // The chapter's last steps, for a castaway strong enough for them, from the last cellar: its four beaten, the

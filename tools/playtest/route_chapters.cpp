@@ -74,8 +74,8 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
       return false;
     }
     step.moment = *parsed;
-  } else if ((deed == "fight" || deed == "ending") && w.size() == 1) {
-    step.deed = deed == "fight" ? Deed::Fight : Deed::Ending;
+  } else if ((deed == "fight" || deed == "leave" || deed == "ending") && w.size() == 1) {
+    step.deed = deed == "fight" ? Deed::Fight : deed == "leave" ? Deed::Leave : Deed::Ending;
   } else if ((deed == "enter" || deed == "walk-to") && w.size() == 2) {
     step.deed = deed == "enter" ? Deed::Enter : Deed::WalkTo;
     step.object = w[1];

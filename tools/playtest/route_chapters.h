@@ -24,6 +24,7 @@ enum class Deed {
   WaitFor,  // wait, answering each screen, until a story moment has come
   Fight,    // walk at the nearest enemy on screen until none is left where the castaway is
   Enter,    // walk into the laboratory until its window is open
+  Leave,    // walk out of the laboratory by the cottage's door until he stands on the island again
   WalkTo,   // tap the ground at a thing that takes no taps until the castaway stands by it (or has left the region)
   Stairs,   // take the stairs of each floor of the laboratory until the floor is reached
   Level,    // raise a tool at the anvil through its screen until it stands at the level
@@ -60,7 +61,7 @@ struct RouteChapter {
 ///   gather ITEM COUNT OBJECT...   the renewable objects to take turns on, nearest first
 ///   craft ITEM OBJECT
 ///   wait-for MOMENT               a story trigger by name, e.g. FirstStealItem
-///   fight, ending
+///   fight, leave, ending
 ///   enter OBJECT                  the laboratory's door on the island
 ///   walk-to OBJECT                anything drawn on the ground, e.g. a figure that takes no taps
 ///   stairs FLOOR                  0 to 21

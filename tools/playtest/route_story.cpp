@@ -117,6 +117,7 @@ class StoryStep {
       case Deed::WaitFor: return WaitForMoment(why);
       case Deed::Fight: return Fight(why);
       case Deed::Enter: return Enter(why);
+      case Deed::Leave: return Leave(why);
       case Deed::WalkTo: return WalkTo(why);
       case Deed::Stairs: return Stairs(why);
       case Deed::Level: return Level(why);
@@ -240,6 +241,35 @@ class StoryStep {
       if (player_.WaitFor([&] { return InWindow(); }, kFloorChange)) return true;
     }
     why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and the laboratory did not open; " +
+          player_.Busy();
+    return false;
+  }
+
+  // Up to the cottage, then the ground at its door: the window closes and he stands before the cottage again.
+  bool Leave(std::string& why) {
+    const auto outside = [&] { return HeroRegion() == Region::Field && player_.Ready(); };
+    if (outside()) return true;
+    if (CurrentFloor() != 0) {
+      RouteStep up = step_;
+      up.deed = Deed::Stairs;
+      up.count = 0;
+      StoryStep climb(player_, up, Left());
+      if (!climb.Play(why)) return false;
+    }
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (player_.WaitFor(outside, 1)) return true;
+      if (Fell(Region::Popup)) {
+        why = "the castaway fell on the way out; " + player_.Busy();
+        return false;
+      }
+      player_.WaitFor([&] { return player_.Ready(); }, kFloorChange);
+      const auto pixel = driver_.PixelOfNode(game::Labo::EnterId, why);
+      if (!pixel) return false;
+      driver_.Tap(*pixel);
+      if (player_.WaitFor(outside, kFloorChange)) return true;
+    }
+    why = "tapped the cottage's door " + std::to_string(kTries) + " times and the laboratory did not close; " +
           player_.Busy();
     return false;
   }
@@ -469,6 +499,7 @@ bool IsStoryDeed(Deed deed) {
     case Deed::WaitFor:
     case Deed::Fight:
     case Deed::Enter:
+    case Deed::Leave:
     case Deed::WalkTo:
     case Deed::Stairs:
     case Deed::Level:
@@ -494,6 +525,7 @@ std::string StoryWords(const RouteStep& step) {
     case Deed::WaitFor: return "wait for " + std::string(engine::NameOf(step.moment));
     case Deed::Fight: return "fight the enemies in sight";
     case Deed::Enter: return "walk into the laboratory by " + step.object;
+    case Deed::Leave: return "walk out of the laboratory";
     case Deed::WalkTo: return "walk up to " + step.object;
     case Deed::Stairs: return "take the stairs to floor " + std::to_string(step.count);
     case Deed::Level:
