@@ -110,6 +110,7 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
       {"leave props_spot/labo_0", "cannot read"},
       {"stairs 22", "floor from 0 to 21"},
       {"stairs -1", "floor from 0 to 21"},
+      {"ride 12", "stops at floors 0, 5, 10, 15 and 20"},
       {"level Sword 2.5 props_spot/anvil_0_0", "whole level"},
       {"level Stick 3 props_spot/anvil_0_0", "no item is called Stick"},
   };
@@ -264,6 +265,21 @@ TEST_F(RouteTest, TheCastawayLeavesTheLaboratoryByTheCottagesDoor) {
   const game::Data* data = game::DataHolder::Get();
   ASSERT_TRUE(data);
   EXPECT_EQ(data->property->region, game::Region::Field);
+  EXPECT_EQ(data->labo->floor, 0);
+}
+
+// The cottage's elevator takes the castaway down to floor 10 once its elevator there stands, and that one back up.
+TEST_F(RouteTest, TheElevatorIsRiddenDownAndUpByItsPicker) {
+  Write("lift.txt", "ride 10\nride 0\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "0");
+  driver.Store("CH_NODE_ID_0_0", "153");
+  driver.Store("PROPS_STATE_0_1_116_6_1", "2");
+  ASSERT_TRUE(RunRoute(driver, Options("lift")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->property->region, game::Region::Popup);
   EXPECT_EQ(data->labo->floor, 0);
 }
 

@@ -79,6 +79,15 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
   } else if ((deed == "enter" || deed == "walk-to") && w.size() == 2) {
     step.deed = deed == "enter" ? Deed::Enter : Deed::WalkTo;
     step.object = w[1];
+  } else if (deed == "ride" && w.size() == 2) {
+    double floor = 0;
+    if (w[1] != "0" && (!Number(w[1], floor) || floor != static_cast<int>(floor) || floor > kLastFloor ||
+                        static_cast<int>(floor) % 5 != 0)) {
+      why = "the elevator stops at floors 0, 5, 10, 15 and 20";
+      return false;
+    }
+    step.deed = Deed::Ride;
+    step.count = static_cast<int>(floor);
   } else if (deed == "stairs" && w.size() == 2) {
     double floor = 0;
     if (w[1] == "0") {

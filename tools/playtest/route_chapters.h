@@ -27,6 +27,7 @@ enum class Deed {
   Leave,    // walk out of the laboratory by the cottage's door until he stands on the island again
   WalkTo,   // tap the ground at a thing that takes no taps until the castaway stands by it (or has left the region)
   Stairs,   // take the stairs of each floor of the laboratory until the floor is reached
+  Ride,     // take the laboratory's elevator from the floor he is on until the floor is reached
   Level,    // raise a tool at the anvil through its screen until it stands at the level
   Ending,   // sit through the ending until the game has opened again
 };
@@ -65,6 +66,7 @@ struct RouteChapter {
 ///   enter OBJECT                  the laboratory's door on the island
 ///   walk-to OBJECT                anything drawn on the ground, e.g. a figure that takes no taps
 ///   stairs FLOOR                  0 to 21
+///   ride FLOOR                    0, 5, 10, 15 or 20
 ///   level ITEM LEVEL OBJECT       the anvil
 /// Any step may end in "within SECONDS" (game time). False with `error` (file and line) on the first fault.
 bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error);

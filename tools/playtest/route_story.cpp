@@ -18,6 +18,7 @@
 #include "engine/enum.h"
 #include "engine/object.h"
 #include "labo/labo.h"
+#include "labo/ui_labo_elevator.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
@@ -120,6 +121,7 @@ class StoryStep {
       case Deed::Leave: return Leave(why);
       case Deed::WalkTo: return WalkTo(why);
       case Deed::Stairs: return Stairs(why);
+      case Deed::Ride: return Ride(why);
       case Deed::Level: return Level(why);
       case Deed::Ending: return Ending(why);
       default: why = "not a step of the story"; return false;
@@ -314,6 +316,46 @@ class StoryStep {
     return false;
   }
 
+  // The elevator of the floor he is on, its stop for the floor, and OK: the ride ends on that floor.
+  bool Ride(std::string& why) {
+    const int goal = step_.count;
+    const int here = CurrentFloor();
+    if (here == goal) return true;
+    const std::string spot = here == 0 ? "Manager/labo/props_1F/labo_elevator_0/touch"
+                                       : "Manager/labo/props_common/underground_elevator_" +
+                                             std::to_string(here / game::UILaboElevator::kFloorStep - 1) + "/touch";
+    const auto picker_open = [] {
+      const game::UILaboElevator* picker = game::UILaboElevator::Instance();
+      return picker && picker->is_open;
+    };
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (Fell(Region::Popup)) {
+        why = "the castaway fell before the elevator; " + player_.Busy();
+        return false;
+      }
+      player_.WaitFor([&] { return player_.Ready(); }, kFloorChange);
+      const auto at = driver_.PixelOf(spot, why);
+      if (!at) return false;
+      driver_.Tap(*at);
+      for (double waited = 0; !picker_open() && waited < kFloorChange; waited += 0.5) player_.Wait(0.5);
+      if (!picker_open()) continue;
+      const std::string stop =
+          "UI/ui_labo_elevator/buttons/button_" + std::to_string(goal / game::UILaboElevator::kFloorStep);
+      const auto button = driver_.PixelOf(stop, why);
+      if (!button) return false;
+      driver_.Tap(*button);
+      player_.Wait(0.5);
+      const auto ok = driver_.PixelOf("UI/ui_labo_elevator/b_ok", why);
+      if (!ok) return false;
+      driver_.Tap(*ok);
+      if (player_.WaitFor([&] { return CurrentFloor() == goal && InWindow(); }, kFloorChange)) return true;
+    }
+    why = "rode the elevator " + std::to_string(kTries) + " times from floor " + std::to_string(here) +
+          " and did not come to floor " + std::to_string(goal) + "; " + player_.Busy();
+    return false;
+  }
+
   // Down or up one floor at a time, by the stairs of each floor, beating what stands in the way.
   bool Stairs(std::string& why) {
     const int goal = step_.count;
@@ -502,6 +544,7 @@ bool IsStoryDeed(Deed deed) {
     case Deed::Leave:
     case Deed::WalkTo:
     case Deed::Stairs:
+    case Deed::Ride:
     case Deed::Level:
     case Deed::Ending: return true;
     default: return false;
@@ -513,6 +556,7 @@ double StoryLimit(Deed deed) {
     case Deed::WaitFor: return 600;
     case Deed::Fight: return 300;
     case Deed::Stairs: return 1800;
+    case Deed::Ride: return 120;
     case Deed::WalkTo: return 60;
     case Deed::Level: return 600;
     case Deed::Ending: return 120;
@@ -528,6 +572,7 @@ std::string StoryWords(const RouteStep& step) {
     case Deed::Leave: return "walk out of the laboratory";
     case Deed::WalkTo: return "walk up to " + step.object;
     case Deed::Stairs: return "take the stairs to floor " + std::to_string(step.count);
+    case Deed::Ride: return "ride the elevator to floor " + std::to_string(step.count);
     case Deed::Level:
       return "raise the " + std::string(engine::NameOf(step.item)) + " to level " + std::to_string(step.count) +
              " at " + step.object;
