@@ -364,7 +364,9 @@ bool Player::Play(const RouteStep& step, std::string& why) {
   int tries = 0;
   // Sources on which a tap changed nothing (out of reach, or robbed by a thief on the way) are left alone a while.
   std::map<std::string, double> no_use;
-  while (!Goal(step, target)) {
+  // The game may rebuild its objects while the castaway works (a fall loads the game again): every look at the
+  // target goes by its path.
+  while (!Goal(step, target = PropsOf(step.object))) {
     if (played_ - start > limit) {
       why = "the goal did not hold within " + std::to_string(static_cast<int>(limit)) + " s";
       return false;
@@ -388,13 +390,20 @@ bool Player::Play(const RouteStep& step, std::string& why) {
         continue;
       }
     }
+    if (!p) {
+      why = "the scene has no object " + step.object + " any more";
+      return false;
+    }
     if (!EnsureHearts(*p, why)) return false;
+    // A rest on the way may have loaded the game again.
+    if (!(p = PropsOf(object))) continue;
     const int held_before = step.item != game::ItemType::None ? Held(step.item) : 0;
     const PropsState state_before = p->GetState();
-    const auto goal = [&] { return Goal(step, target); };
+    const auto goal = [&] { return Goal(step, PropsOf(step.object)); };
     if (!TapAndWork("Manager/" + object + "/touch", goal, why)) return false;
-    const bool changed =
-        p->GetState() != state_before || (step.item != game::ItemType::None && Held(step.item) != held_before);
+    const game::Props* after = PropsOf(object);
+    const bool changed = !after || after->GetState() != state_before ||
+                         (step.item != game::ItemType::None && Held(step.item) != held_before);
     if (!changed && step.deed == Deed::Gather) no_use[object] = played_ + kSourceRest;
     tries = changed ? 0 : tries + 1;
     if (tries >= kTries) {
