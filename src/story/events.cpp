@@ -62,8 +62,8 @@ const Events::Table& Events::EventMap() {
     t[engine::Index(Trigger::DownStairsLabo)] = &Events::DownStairsLabo;
     t[engine::Index(Trigger::DestroyLaboWall_0)] = &Events::DestroyLaboWall_0;
     t[engine::Index(Trigger::DestroyLaboWall_1)] = &Events::DestroyLaboWall_1;
-    t[engine::Index(Trigger::DrTrans)] = &Events::DrTrans;
     t[engine::Index(Trigger::EndingUnderground)] = &Events::EndingUnderground;
+    t[engine::Index(Trigger::DrTrans)] = &Events::DrTrans;
     return t;
   }();
   return table;

@@ -112,11 +112,11 @@ class Events {
   static bool CompleteSubmarineTap(Area area, Region region, Object obj, bool force);
   static bool MobPinkTalk(Area area, Region region, Object obj, bool force);
 
-  // The first boss: the doctor drinks his brew as the hero comes near.
-  static bool DrTrans(Area area, Region region, Object obj, bool force);
-
   // The endings.
   static bool EndingUnderground(Area area, Region region, Object obj, bool force);
+
+  // The first boss: the doctor drinks his brew as the hero comes near.
+  static bool DrTrans(Area area, Region region, Object obj, bool force);
 
   static bool SaveOff(Area area, Region region, Object obj, bool force);
   static bool SaveOn(Area area, Region region, Object obj, bool force);

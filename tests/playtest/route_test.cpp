@@ -3,11 +3,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/data_holder.h"
 #include "driver.h"
+#include "engine/enum.h"
 #include "engine/object.h"
 #include "route.h"
 #include "route_chapters.h"
+#include "savedata/data.h"
+#include "savedata/item_data.h"
+#include "savedata/labo_data.h"
+#include "savedata/property.h"
+#include "ui/ui.h"
 #include "world/props.h"
+#include "world/props_category.h"
+#include "world/props_type.h"
 
 namespace playtest {
 namespace {
@@ -31,6 +40,27 @@ class RouteTest : public ::testing::Test {
     settings.assets_folder = std::filesystem::path(SALTWAKE_PACK).parent_path().string();
     return settings;
   }
+  // A game on a save of its own, which the test writes before the boot.
+  Settings SavedGame() const {
+    Settings settings = Game();
+    settings.save_folder = (folder_ / "save").string();
+    std::filesystem::create_directories(settings.save_folder);
+    return settings;
+  }
+  static std::string StateKey(game::PropsType type, game::PropsCategory category, int id, int region = 0) {
+    return "PROPS_STATE_0_" + std::to_string(region) + "_" + std::to_string(engine::ToInt(type)) + "_" +
+           std::to_string(engine::ToInt(category)) + "_" + std::to_string(id);
+  }
+  static std::string ItemKey(const char* what, game::ItemType item) {
+    return std::string(what) + "_" + std::to_string(engine::ToInt(item));
+  }
+  RouteOptions Options(const std::string& chapter) const {
+    RouteOptions options;
+    options.chapter = chapter;
+    options.routes_folder = Routes();
+    options.out_folder = folder_.string();
+    return options;
+  }
 
   std::filesystem::path folder_;
 };
@@ -50,7 +80,7 @@ TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIsland) {
     ++chapters;
     for (const RouteStep& step : steps) {
       std::vector<std::string> objects = step.sources;
-      objects.push_back(step.object);
+      if (!step.object.empty()) objects.push_back(step.object);
       for (const std::string& object : objects) {
         const engine::Object* o = driver.Find("Manager/" + object);
         EXPECT_TRUE(o && o->GetComponent<game::Props>() && o->Find("touch")) << name << ": " << object;
@@ -74,6 +104,15 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
       {"craft None props_ch/mob_1", "no item is called None"},
       {"rest within 0", "within"},
       {"dance props_ch/mob_1", "cannot read"},
+      {"wait-for Sunrise", "no story moment is called Sunrise"},
+      {"wait-for None", "no story moment is called None"},
+      {"fight props_ch/mob_1", "cannot read"},
+      {"leave props_spot/labo_0", "cannot read"},
+      {"stairs 22", "floor from 0 to 21"},
+      {"stairs -1", "floor from 0 to 21"},
+      {"ride 12", "stops at floors 0, 5, 10, 15 and 20"},
+      {"level Sword 2.5 props_spot/anvil_0_0", "whole level"},
+      {"level Stick 3 props_spot/anvil_0_0", "no item is called Stick"},
   };
   for (const Case& c : cases) {
     Write("bad.txt", std::string("# a comment\npick props_item/shovel_0\n") + c.line + "\n");
@@ -83,6 +122,30 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
     EXPECT_NE(error.find("bad.txt:3: "), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
+}
+
+TEST_F(RouteTest, TheStorysStepsReadTheirMomentFloorAndLevel) {
+  Write("story.txt",
+        "wait-for FirstStealItem within 900\nfight\nenter props_spot/labo_0\nstairs 0\nstairs 21\n"
+        "level Sword 12 props_spot/anvil_0_0\nending\nwalk-to labo/props_B20F_labo/mob_6\n");
+  RouteChapter chapter;
+  std::string error;
+  ASSERT_TRUE(LoadRouteChapter(Routes(), "story", chapter, error)) << error;
+  ASSERT_EQ(chapter.steps.size(), 8u);
+  EXPECT_EQ(chapter.steps[0].deed, Deed::WaitFor);
+  EXPECT_EQ(chapter.steps[0].moment, EventsTrigger::FirstStealItem);
+  EXPECT_EQ(chapter.steps[0].limit, 900);
+  EXPECT_EQ(chapter.steps[1].deed, Deed::Fight);
+  EXPECT_EQ(chapter.steps[2].deed, Deed::Enter);
+  EXPECT_EQ(chapter.steps[2].object, "props_spot/labo_0");
+  EXPECT_EQ(chapter.steps[3].count, 0);
+  EXPECT_EQ(chapter.steps[4].count, 21);
+  EXPECT_EQ(chapter.steps[5].deed, Deed::Level);
+  EXPECT_EQ(chapter.steps[5].item, ItemType::Sword);
+  EXPECT_EQ(chapter.steps[5].count, 12);
+  EXPECT_EQ(chapter.steps[6].deed, Deed::Ending);
+  EXPECT_EQ(chapter.steps[7].deed, Deed::WalkTo);
+  EXPECT_EQ(chapter.steps[7].object, "labo/props_B20F_labo/mob_6");
 }
 
 TEST_F(RouteTest, AChapterFollowsTheChaptersBeforeItAndALoopIsRefused) {
@@ -134,6 +197,181 @@ TEST_F(RouteTest, TheBeachIsClearedForTheTentByPointerAlone) {
   const engine::Object* tent = driver.Find("Manager/props_spot/tent_0_0");
   ASSERT_TRUE(tent);
   EXPECT_EQ(tent->GetComponent<game::Props>()->GetState(), game::PropsState::Prepare);
+}
+
+// From the laboratory's door on the island: into the cottage, through the lid of the cellar hatch, three floors
+// down by the stairs of each and one back up.
+TEST_F(RouteTest, TheCastawayWalksIntoTheLaboratoryAndTakesItsStairsByPointer) {
+  using game::PropsCategory;
+  using game::PropsType;
+  Write("cellars.txt", "enter props_spot/labo_0\nclear labo/props_1F/labo_lid_0\nstairs 3\nstairs 2\n");
+  Driver driver(SavedGame());
+  driver.Store("CH_NODE_ID_0_0", "1486");
+  driver.Store(StateKey(PropsType::Labo, PropsCategory::Spot, 0), "2");
+  driver.Store(StateKey(PropsType::Labo, PropsCategory::Door, 0), "2");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Pickaxe), "1");
+  ASSERT_TRUE(RunRoute(driver, Options("cellars")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->labo->floor, 2);
+  EXPECT_EQ(data->property->region, game::Region::Popup);
+}
+
+// On the first cellar floor its four chasers come at the castaway: with a sword above their level he beats them and
+// the fight is won; without one he cannot hurt them, falls, and the fight says so instead of counting the empty
+// floor he wakes far from as won.
+TEST_F(RouteTest, ACellarFightIsWonWithASwordAndLostWithout) {
+  struct Case {
+    const char* sword_level;  // empty: no sword
+    bool won;
+  };
+  for (const Case c : {Case{"30", true}, Case{"", false}}) {
+    std::filesystem::remove_all(folder_ / "save");
+    Write("cellar.txt", "fight within 120\n");
+    Driver driver(SavedGame());
+    driver.Store("REGION", "1");
+    driver.Store("LABO_FLOOR", "1");
+    driver.Store("CH_NODE_ID_0_0", "203");
+    if (*c.sword_level) {
+      driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+      driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), c.sword_level);
+    }
+    ::testing::internal::CaptureStderr();
+    const bool done = RunRoute(driver, Options("cellar"));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(done, c.won) << said;
+    if (c.won) {
+      const game::Data* data = game::DataHolder::Get();
+      ASSERT_TRUE(data);
+      EXPECT_EQ(data->property->region, game::Region::Popup);
+      EXPECT_EQ(data->labo->floor, 1);
+    } else {
+      EXPECT_NE(said.find("fell in the fight"), std::string::npos) << said;
+    }
+  }
+}
+
+// From a cellar floor the castaway climbs to the cottage and walks out of its door: the window closes and he
+// stands on the island again.
+TEST_F(RouteTest, TheCastawayLeavesTheLaboratoryByTheCottagesDoor) {
+  Write("out.txt", "leave\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "1");
+  driver.Store("CH_NODE_ID_0_0", "203");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "30");
+  ASSERT_TRUE(RunRoute(driver, Options("out")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->property->region, game::Region::Field);
+  EXPECT_EQ(data->labo->floor, 0);
+}
+
+// The cottage's elevator takes the castaway down to floor 10 once its elevator there stands, and that one back up.
+TEST_F(RouteTest, TheElevatorIsRiddenDownAndUpByItsPicker) {
+  Write("lift.txt", "ride 10\nride 0\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "0");
+  driver.Store("CH_NODE_ID_0_0", "153");
+  driver.Store("PROPS_STATE_0_1_116_6_1", "2");
+  ASSERT_TRUE(RunRoute(driver, Options("lift")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->property->region, game::Region::Popup);
+  EXPECT_EQ(data->labo->floor, 0);
+}
+
+// The chapter's last steps, for a castaway strong enough for them, from the last cellar: its four beaten, the
+// passage down, the doctor met and beaten, the island's ending sat through, and the boots that then wait on the
+// last cellar taken.
+TEST_F(RouteTest, TheDoctorIsBeatenAndTheBootsTakenAfterTheIslandsEnding) {
+  Write("master.txt",
+        "fight\nstairs 21\nwalk-to labo/props_B20F_labo/mob_6\nwait-for DrTrans\nfight\nending\n"
+        "pick labo/props_B20F/boots_0\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "20");
+  driver.Store("CH_NODE_ID_0_0", "115");
+  driver.Store("HEART_MAX", "40");
+  driver.Store("HEART_CUR", "40");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "30");
+  ASSERT_TRUE(RunRoute(driver, Options("master")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->property->IsHuntFirstBoss());
+  EXPECT_EQ(data->item->GetItemCount(ItemType::Boots), 1);
+  EXPECT_EQ(data->labo->floor, 20);
+}
+
+// An ending fades out, tells its line, shakes the island and opens the game again: the player sits through it
+// until he can play on, with the first master counted as beaten.
+TEST_F(RouteTest, TheEndingIsSatThroughUntilTheGameOpensAgain) {
+  Write("end.txt", "ending\n");
+  Driver driver(SavedGame());
+  std::string error;
+  ASSERT_TRUE(driver.EnsureBooted(error)) << error;
+  driver.Wait(9);
+  game::UI::Ending();
+  ASSERT_TRUE(RunRoute(driver, Options("end")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->property->IsHuntFirstBoss());
+}
+
+// The anvil raises the sword one level a visit while the materials last, and says so when they run short.
+TEST_F(RouteTest, TheSwordIsRaisedAtTheAnvilUntilTheMaterialsRunShort) {
+  Write("anvil.txt", "level Sword 3 props_spot/anvil_0_0\nlevel Sword 4 props_spot/anvil_0_0\n");
+  Driver driver(SavedGame());
+  driver.Store("CH_NODE_ID_0_0", "239");
+  driver.Store(StateKey(game::PropsType::Anvil_0, game::PropsCategory::Spot, 0), "2");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "1");
+  // Levels 1 to 3 take 60 wood, 31 stone, 13 iron and 4 silver; level 3 to 4 five more silver.
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Wood), "90");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Rock), "50");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Iron), "30");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Silver), "4");
+  ::testing::internal::CaptureStderr();
+  const bool done = RunRoute(driver, Options("anvil"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(done);
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->item->GetLevel(ItemType::Sword), 3);
+  EXPECT_EQ(data->item->GetItemCount(ItemType::Silver), 0);
+  EXPECT_NE(said.find("stuck at step 2 of 2 (raise the Sword to level 4"), std::string::npos) << said;
+  EXPECT_NE(said.find("materials are short"), std::string::npos) << said;
+}
+
+// Every renewable thing on the island takes a tap where it shows once all of them stand: none hides under another's
+// tap box (the iron seam once lay whole under a tree's).
+TEST_F(RouteTest, EveryRenewableThingOfTheIslandCanBeTapped) {
+  Driver driver(SavedGame());
+  driver.Store(StateKey(game::PropsType::Mine, game::PropsCategory::Art, 0), "2");
+  driver.Store(StateKey(game::PropsType::SilverMine, game::PropsCategory::Art, 0), "2");
+  for (auto [type, id] : {std::pair{game::PropsType::Iron, 0},
+                          {game::PropsType::Silver, 0},
+                          {game::PropsType::Rock_0, 0},
+                          {game::PropsType::Rock_0, 1},
+                          {game::PropsType::Rock_1, 4}})
+    driver.Store(StateKey(type, game::PropsCategory::Reuse, id), "2");
+  std::string error;
+  ASSERT_TRUE(driver.EnsureBooted(error)) << error;
+  driver.Wait(9);
+  engine::Object* reuse = driver.Find("Manager/props_reuse");
+  ASSERT_TRUE(reuse);
+  int seen = 0;
+  for (int i = 0; i < reuse->child_count(); ++i) {
+    engine::Object* child = reuse->child(i);
+    const auto* p = child->GetComponent<game::Props>();
+    if (!p || p->GetState() != game::PropsState::Exist) continue;
+    ++seen;
+    EXPECT_TRUE(driver.PixelOf(child->Path() + "/touch", error)) << error;
+  }
+  EXPECT_EQ(seen, reuse->child_count());
 }
 
 }  // namespace

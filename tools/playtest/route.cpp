@@ -17,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/touch.h"
 #include "route_chapters.h"
+#include "route_story.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
 #include "savedata/help_data.h"
@@ -48,6 +49,7 @@ constexpr int kTries = 6;             // taps on one object that change nothing 
 constexpr double kOwnIdeaAfter = 60;  // game seconds without a hand before the player finds his own way
 constexpr double kThinkAgain = 1;     // game seconds before a player who saw nothing to do looks again
 constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a thing whose tap gave nothing
+constexpr double kSourceRest = 60;    // game seconds a gathering player leaves alone a source whose tap gave nothing
 constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
 constexpr double kHandLimit = 1200;   // game seconds the hand chapter may take; past that it has lost its way
 
@@ -64,7 +66,7 @@ double UsualLimit(Deed deed) {
     case Deed::Build:
     case Deed::Craft:
     case Deed::Rest: return 90;
-    default: return 60;
+    default: return IsStoryDeed(deed) ? StoryLimit(deed) : 60;
   }
 }
 
@@ -77,12 +79,12 @@ std::string DeedWords(const RouteStep& step) {
     case Deed::Gather: return "gather " + std::to_string(step.count) + " " + Words(step.item);
     case Deed::Craft: return "get a " + Words(step.item) + " from " + step.object;
     case Deed::Visit: return "hear the story of " + step.object;
+    default: return StoryWords(step);
   }
-  return step.object;
 }
 
 /// The player at the screen: looks at what is shown, taps, waits.
-class Player {
+class Player : public RoutePlayer {
  public:
   Player(Driver& driver, const RouteOptions& options) : driver_(driver), options_(options) {}
 
@@ -96,10 +98,11 @@ class Player {
     Wait(kRest);  // the last popup and the hearts that still fly to the gauge
   }
   /// Game seconds played so far.
-  double played() const { return played_; }
+  double played() const override { return played_; }
 
  private:
-  void Wait(double seconds) {
+  Driver& driver() override { return driver_; }
+  void Wait(double seconds) override {
     driver_.Wait(seconds);
     played_ += seconds;
   }
@@ -114,7 +117,7 @@ class Player {
     return data && data->item ? std::max(data->item->GetItemCount(item), 0) : 0;
   }
   /// Whether the screen and the world take taps, no screen is open and the castaway stands ready.
-  bool Ready() {
+  bool Ready() override {
     const game::Manager* m = game::Manager::Instance();
     const game::CharacterMain* hero = Hero();
     if (!m || !m->running || !hero || !game::UIHeart::IsValid()) return false;
@@ -141,7 +144,7 @@ class Player {
     return std::nullopt;
   }
   /// Waits, answering the OK of any screen that opens, until `done` holds or `seconds` have passed.
-  bool WaitFor(const std::function<bool()>& done, double seconds) {
+  bool WaitFor(const std::function<bool()>& done, double seconds) override {
     for (double t = 0; t < seconds; t += kLook) {
       if (done()) return true;
       if (AnswerScreen()) continue;
@@ -178,15 +181,15 @@ class Player {
     if (!driver_.Shot(file, error)) std::fprintf(stderr, "route: %s\n", error.c_str());
   }
   /// Taps what is at `path` once play is ready and waits until the castaway is done with it.
-  bool TapAndWork(const std::string& path, const std::function<bool()>& goal, std::string& why);
+  bool TapAndWork(const std::string& path, const std::function<bool()>& goal, std::string& why) override;
   /// Rests in the tent until the hearts are full.
   bool RestInTent(std::string& why);
   /// Whether the work on `p` may be paid in hearts now; rests first when the tent stands.
-  bool EnsureHearts(game::Props& p, std::string& why);
+  bool EnsureHearts(game::Props& p, std::string& why) override;
   bool Play(const RouteStep& step, std::string& why);
   bool Goal(const RouteStep& step, const game::Props* p) const;
   /// Why play is not ready, in words.
-  std::string Busy();
+  std::string Busy() override;
   std::string HintsOpen();
   /// What a new player does when no hand has shown for a while: builds a site that waits to be built, rests when
   /// out of hearts, or works the nearest thing on screen he can work with what he holds. False when he sees
@@ -247,6 +250,7 @@ bool Player::Goal(const RouteStep& step, const game::Props* p) const {
     case Deed::Gather: return Held(step.item) >= step.count;
     case Deed::Craft: return Held(step.item) >= 1;
     case Deed::Visit: return p && data->events->IsOccured(p->arrived_event);
+    default: break;
   }
   return false;
 }
@@ -279,9 +283,11 @@ bool Player::EnsureHearts(game::Props& p, std::string& why) {
 
 bool Player::RestInTent(std::string& why) {
   rested_ = false;
-  const game::Data* data = Saved();
+  // The saved state is read afresh each time: a death on the way loads it again.
   const auto full = [&] {
-    return rested_ && data->property->heart.min == data->property->heart.max && game::UIHeart::IsValid() && Ready();
+    const game::Data* data = Saved();
+    return rested_ && data && data->property->heart.min == data->property->heart.max && game::UIHeart::IsValid() &&
+           Ready();
   };
   for (int tries = 0; tries < kTries && !full(); ++tries) {
     if (!WaitFor([&] { return Ready(); }, 30)) break;
@@ -301,8 +307,11 @@ bool Player::RestInTent(std::string& why) {
     WaitFor(full, 30);
   }
   if (!full()) {
-    why = "resting in the tent did not bring the hearts back (" + std::to_string(data->property->heart.min) + " of " +
-          std::to_string(data->property->heart.max) + " points)";
+    const game::Data* data = Saved();
+    why = "resting in the tent did not bring the hearts back";
+    if (data)
+      why += " (" + std::to_string(data->property->heart.min) + " of " + std::to_string(data->property->heart.max) +
+             " points)";
     return false;
   }
   return true;
@@ -342,6 +351,7 @@ bool Player::Do(const RouteStep& step, std::string& why) {
 bool Player::Play(const RouteStep& step, std::string& why) {
   const double limit = step.limit > 0 ? step.limit : UsualLimit(step.deed);
   const double start = played_;
+  if (IsStoryDeed(step.deed)) return PlayStory(*this, step, limit, why);
   if (step.deed == Deed::Rest) {
     if (!RestInTent(why)) return false;
     return true;
@@ -352,8 +362,11 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     return false;
   }
   int tries = 0;
-  std::set<std::string> no_use;  // sources on which a tap changed nothing: out of reach for now
-  while (!Goal(step, target)) {
+  // Sources on which a tap changed nothing (out of reach, or robbed by a thief on the way) are left alone a while.
+  std::map<std::string, double> no_use;
+  // The game may rebuild its objects while the castaway works (a fall loads the game again): every look at the
+  // target goes by its path.
+  while (!Goal(step, target = PropsOf(step.object))) {
     if (played_ - start > limit) {
       why = "the goal did not hold within " + std::to_string(static_cast<int>(limit)) + " s";
       return false;
@@ -365,29 +378,33 @@ bool Player::Play(const RouteStep& step, std::string& why) {
       p = nullptr;
       for (const std::string& source : step.sources) {
         auto* reuse = dynamic_cast<game::PropsReuse*>(PropsOf(source));
-        if (reuse && !no_use.contains(source) && reuse->GetState() == PropsState::Exist && reuse->IsPassedTime()) {
+        const bool resting = no_use.contains(source) && no_use[source] > played_;
+        if (reuse && !resting && reuse->GetState() == PropsState::Exist && reuse->IsPassedTime()) {
           p = reuse;
           object = source;
           break;
         }
-      }
-      if (no_use.size() == step.sources.size()) {
-        why = "none of the sources gave anything when tapped";
-        return false;
       }
       if (!p) {
         Wait(1);
         continue;
       }
     }
+    if (!p) {
+      why = "the scene has no object " + step.object + " any more";
+      return false;
+    }
     if (!EnsureHearts(*p, why)) return false;
+    // A rest on the way may have loaded the game again.
+    if (!(p = PropsOf(object))) continue;
     const int held_before = step.item != game::ItemType::None ? Held(step.item) : 0;
     const PropsState state_before = p->GetState();
-    const auto goal = [&] { return Goal(step, target); };
+    const auto goal = [&] { return Goal(step, PropsOf(step.object)); };
     if (!TapAndWork("Manager/" + object + "/touch", goal, why)) return false;
-    const bool changed =
-        p->GetState() != state_before || (step.item != game::ItemType::None && Held(step.item) != held_before);
-    if (!changed && step.deed == Deed::Gather) no_use.insert(object);
+    const game::Props* after = PropsOf(object);
+    const bool changed = !after || after->GetState() != state_before ||
+                         (step.item != game::ItemType::None && Held(step.item) != held_before);
+    if (!changed && step.deed == Deed::Gather) no_use[object] = played_ + kSourceRest;
     tries = changed ? 0 : tries + 1;
     if (tries >= kTries) {
       why = "tapped " + object + " " + std::to_string(kTries) + " times and nothing came of it";

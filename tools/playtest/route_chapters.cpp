@@ -12,6 +12,7 @@ namespace playtest {
 namespace {
 
 constexpr int kMaxChapters = 64;  // a longer chain of "after" lines is a loop
+constexpr int kLastFloor = 21;    // the laboratory proper, under the last cellar
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -65,6 +66,48 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
     step.deed = Deed::Craft;
     step.item = item(w[1]);
     step.object = w[2];
+  } else if (deed == "wait-for" && w.size() == 2) {
+    step.deed = Deed::WaitFor;
+    auto parsed = engine::ParseEnum<EventsTrigger>(w[1]);
+    if (!parsed || *parsed == EventsTrigger::None || *parsed == EventsTrigger::Max) {
+      why = "no story moment is called " + w[1];
+      return false;
+    }
+    step.moment = *parsed;
+  } else if ((deed == "fight" || deed == "leave" || deed == "ending") && w.size() == 1) {
+    step.deed = deed == "fight" ? Deed::Fight : deed == "leave" ? Deed::Leave : Deed::Ending;
+  } else if ((deed == "enter" || deed == "walk-to") && w.size() == 2) {
+    step.deed = deed == "enter" ? Deed::Enter : Deed::WalkTo;
+    step.object = w[1];
+  } else if (deed == "ride" && w.size() == 2) {
+    double floor = 0;
+    if (w[1] != "0" && (!Number(w[1], floor) || floor != static_cast<int>(floor) || floor > kLastFloor ||
+                        static_cast<int>(floor) % 5 != 0)) {
+      why = "the elevator stops at floors 0, 5, 10, 15 and 20";
+      return false;
+    }
+    step.deed = Deed::Ride;
+    step.count = static_cast<int>(floor);
+  } else if (deed == "stairs" && w.size() == 2) {
+    double floor = 0;
+    if (w[1] == "0") {
+      floor = 0;
+    } else if (!Number(w[1], floor) || floor != static_cast<int>(floor) || floor > kLastFloor) {
+      why = "stairs take a floor from 0 to " + std::to_string(kLastFloor);
+      return false;
+    }
+    step.deed = Deed::Stairs;
+    step.count = static_cast<int>(floor);
+  } else if (deed == "level" && w.size() == 4) {
+    double level = 0;
+    if (!Number(w[2], level) || level != static_cast<int>(level)) {
+      why = "level takes a whole level";
+      return false;
+    }
+    step.deed = Deed::Level;
+    step.item = item(w[1]);
+    step.count = static_cast<int>(level);
+    step.object = w[3];
   } else {
     why = "cannot read this step";
     return false;

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "savedata/item_type.h"
+#include "story/events_trigger.h"
 
 namespace playtest {
 
+using game::EventsTrigger;
 using game::ItemType;
 
 /// What the player sets out to do in one step of a route.
@@ -18,17 +20,28 @@ enum class Deed {
   Gather,  // work on renewable objects, taking turns, until enough of an item is held
   Craft,   // ask a villager for a tool through his screen until it is held
   Visit,   // walk to a villager until his story has been told
+  // The story's steps (route_story.cpp):
+  WaitFor,  // wait, answering each screen, until a story moment has come
+  Fight,    // walk at the nearest enemy on screen until none is left where the castaway is
+  Enter,    // walk into the laboratory until its window is open
+  Leave,    // walk out of the laboratory by the cottage's door until he stands on the island again
+  WalkTo,   // tap the ground at a thing that takes no taps until the castaway stands by it (or has left the region)
+  Stairs,   // take the stairs of each floor of the laboratory until the floor is reached
+  Ride,     // take the laboratory's elevator from the floor he is on until the floor is reached
+  Level,    // raise a tool at the anvil through its screen until it stands at the level
+  Ending,   // sit through the ending until the game has opened again
 };
 
 /// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
 /// them ("props_obstacle/tree_1_0"); the route taps the child "touch" of each.
 struct RouteStep {
   Deed deed;
-  std::string object;                // the object of the deed; for Gather, the first of the sources
-  ItemType item = ItemType::None;    // Gather, Craft: the item to hold
-  int count = 1;                     // Gather: how many to hold
-  std::vector<std::string> sources;  // Gather: the renewable objects to take turns on, nearest first
-  double limit = 0;                  // game seconds the step may take; 0 takes the deed's usual limit
+  std::string object;                          // the object of the deed; for Gather, the first of the sources
+  ItemType item = ItemType::None;              // Gather, Craft: the item to hold; Level: the tool
+  int count = 1;                               // Gather: how many to hold; Stairs: the floor; Level: the level
+  EventsTrigger moment = EventsTrigger::None;  // WaitFor: the story moment
+  std::vector<std::string> sources;            // Gather: the renewable objects to take turns on, nearest first
+  double limit = 0;                            // game seconds the step may take; 0 takes the deed's usual limit
 };
 
 /// A named part of the game played from a fresh save: the chapter before it first, then its own steps.
@@ -48,6 +61,13 @@ struct RouteChapter {
 ///   rest [OBJECT]                 the tent on the beach unless another is named
 ///   gather ITEM COUNT OBJECT...   the renewable objects to take turns on, nearest first
 ///   craft ITEM OBJECT
+///   wait-for MOMENT               a story trigger by name, e.g. FirstStealItem
+///   fight, leave, ending
+///   enter OBJECT                  the laboratory's door on the island
+///   walk-to OBJECT                anything drawn on the ground, e.g. a figure that takes no taps
+///   stairs FLOOR                  0 to 21
+///   ride FLOOR                    0, 5, 10, 15 or 20
+///   level ITEM LEVEL OBJECT       the anvil
 /// Any step may end in "within SECONDS" (game time). False with `error` (file and line) on the first fault.
 bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error);
 /// The steps of the chapter together with those of every chapter it comes after, from the beach on.

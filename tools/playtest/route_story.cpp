@@ -1,0 +1,589 @@
+// The route's steps through the island's story: waiting for a moment of the story, fighting what comes, walking
+// into the laboratory and down or up its stairs, raising a tool at the anvil and sitting through an ending. Every
+// tap lands where the player sees the thing he taps, as in the other steps.
+
+#include "route_story.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "actors/character_main.h"
+#include "actors/enemy.h"
+#include "actors/enemy_manager.h"
+#include "core/data_holder.h"
+#include "core/manager.h"
+#include "driver.h"
+#include "engine/enum.h"
+#include "engine/object.h"
+#include "labo/labo.h"
+#include "labo/ui_labo_elevator.h"
+#include "savedata/data.h"
+#include "savedata/event_data.h"
+#include "savedata/item_data.h"
+#include "savedata/labo_data.h"
+#include "savedata/property.h"
+#include "ui/ui_manufact.h"
+#include "world/anode.h"
+#include "world/astar.h"
+#include "world/map.h"
+#include "world/props.h"
+
+namespace playtest {
+
+namespace {
+
+using game::CharacterState;
+using game::PropsState;
+using game::PropsType;
+using game::Region;
+using Floor = game::Labo::Floor;
+
+constexpr double kLook = 0.1;        // game seconds between two looks at the screen
+constexpr double kStrike = 1.5;      // game seconds the player lets a walk at an enemy and its blows play
+constexpr double kFloorChange = 30;  // game seconds the window may take to close and open on the next floor
+constexpr double kScreenOpens = 10;  // game seconds a screen may take to open after its tap
+constexpr int kTries = 6;            // taps that change nothing before a step gives up
+constexpr double kNoEnemyFor = 3;    // game seconds with no enemy in sight before a fight counts as won
+constexpr int kMisses = 24;          // walks at enemies in a row that strike nothing before a fight gives up
+constexpr int kGroundRings = 2;      // rings of cells around an enemy where the player may tap the ground
+constexpr const char* kAnvilScreen = "UI/ui_manufact";
+
+game::Data* Saved() { return game::DataHolder::Get(); }
+
+Region HeroRegion() {
+  const game::Data* data = Saved();
+  return data && data->property ? data->property->region : Region::None;
+}
+
+int CurrentFloor() {
+  const game::Data* data = Saved();
+  return data && data->labo ? data->labo->floor : -1;
+}
+
+// The stairs node of a layout that leads down or up; -1 where none leads that way.
+int StairNode(Floor layout, bool down) {
+  using L = game::Labo;
+  constexpr std::array<int, L::kLayouts> kDown{L::_1F_Stair, L::_BF_Stair_1, L::_BF_Stair_0, L::_B20F_Pass,
+                                               L::_LABO_Stair};
+  constexpr std::array<int, L::kLayouts> kUp{-1, L::_BF_Stair_0, L::_BF_Stair_1, L::_BF_Stair_1, L::_B20FLabo_Pass};
+  const auto i = static_cast<std::size_t>(engine::Index(layout));
+  return i < kDown.size() ? (down ? kDown[i] : kUp[i]) : -1;
+}
+
+// The enemies that still fight where the castaway is, nearest him first.
+std::vector<game::Enemy*> Opponents() {
+  std::vector<std::pair<float, game::Enemy*>> near;
+  const game::CharacterMain* hero = game::Manager::Main();
+  if (!hero) return {};
+  const engine::Vec2 at = hero->object().position().xy();
+  for (const engine::Handle<game::Enemy>& e : game::EnemyManager::GetEnemies(HeroRegion())) {
+    game::Enemy* enemy = e.get();
+    if (!enemy || !enemy->object().active_in_hierarchy() || enemy->state == CharacterState::Death ||
+        enemy->state == CharacterState::None)
+      continue;
+    const engine::Vec2 d = enemy->object().position().xy() - at;
+    near.emplace_back(d.x * d.x + d.y * d.y, enemy);
+  }
+  std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<game::Enemy*> out;
+  for (const auto& [distance, enemy] : near) out.push_back(enemy);
+  return out;
+}
+
+// The stairs (or way mark) of the floor on show that lead down or up, by its path, if it stands there to tap.
+std::string StairsPath(Driver& driver, bool down) {
+  const int node = StairNode(game::Labo::GetFloor(CurrentFloor()), down);
+  engine::Object* window = driver.Find("Manager/labo");
+  if (node < 0 || !window) return {};
+  std::string found;
+  window->Walk([&](engine::Object& o) {
+    const auto* p = o.GetComponent<game::Props>();
+    if (!found.empty() || !p || !o.active_in_hierarchy() || p->GetState() != PropsState::Exist || !p->meta) return;
+    if (p->type != PropsType::Stair && p->type != PropsType::Arrow) return;
+    const auto& nodes = p->meta->event_nodes[engine::Index(PropsState::Exist)];
+    if (std::find(nodes.begin(), nodes.end(), node) != nodes.end()) found = o.Path();
+  });
+  return found;
+}
+
+class StoryStep {
+ public:
+  StoryStep(RoutePlayer& player, const RouteStep& step, double limit)
+      : player_(player), driver_(player.driver()), step_(step), limit_(limit), start_(player.played()) {}
+
+  bool Play(std::string& why) {
+    switch (step_.deed) {
+      case Deed::WaitFor: return WaitForMoment(why);
+      case Deed::Fight: return Fight(why);
+      case Deed::Enter: return Enter(why);
+      case Deed::Leave: return Leave(why);
+      case Deed::WalkTo: return WalkTo(why);
+      case Deed::Stairs: return Stairs(why);
+      case Deed::Ride: return Ride(why);
+      case Deed::Level: return Level(why);
+      case Deed::Ending: return Ending(why);
+      default: why = "not a step of the story"; return false;
+    }
+  }
+
+ private:
+  double Left() const { return limit_ - (player_.played() - start_); }
+  bool OutOfTime(std::string& why) const {
+    if (Left() > 0) return false;
+    why = "the goal did not hold within " + std::to_string(static_cast<int>(limit_)) + " s";
+    return true;
+  }
+
+  bool WaitForMoment(std::string& why) {
+    const auto occurred = [&] { return Saved() && Saved()->events->IsOccured(step_.moment); };
+    if (player_.WaitFor(occurred, Left())) return true;
+    why = std::string(engine::NameOf(step_.moment)) + " has not come within " +
+          std::to_string(static_cast<int>(limit_)) + " s; " + player_.Busy();
+    return false;
+  }
+
+  // Walks at the nearest enemy until none is left; the castaway strikes on his own once one stands beside him.
+  bool Fight(std::string& why) {
+    double calm = 0;  // game seconds with no enemy in sight
+    int misses = 0;   // taps at enemies that were left untouched
+    const Region region = HeroRegion();
+    const int floor = CurrentFloor();
+    while (calm < kNoEnemyFor) {
+      if (Fell(region)) {
+        why = "the castaway fell in the fight; " + player_.Busy();
+        return false;
+      }
+      if (region == Region::Popup && CurrentFloor() != floor) {
+        why = "the castaway left floor " + std::to_string(floor) + " in the middle of the fight";
+        return false;
+      }
+      if (OutOfTime(why)) {
+        why += "; " + std::to_string(Opponents().size()) + " enemies still fight; " + player_.Busy();
+        return false;
+      }
+      std::vector<game::Enemy*> opponents = Opponents();
+      if (opponents.empty()) {
+        player_.WaitFor([] { return false; }, kLook);
+        calm += kLook;
+        continue;
+      }
+      calm = 0;
+      if (!player_.Ready()) {
+        // He is swinging, hurt or a screen is open: the player waits for him.
+        player_.WaitFor([&] { return player_.Ready(); }, kStrike);
+        continue;
+      }
+      const engine::Handle<game::Enemy> target(opponents.front());
+      const int power = target->cur_power;
+      const std::string name = target->object().Path();
+      const auto pixel = GroundBeside(*target);
+      if (!pixel) {
+        // It stands among things that take taps; the player waits for it to step out.
+        player_.WaitFor([] { return false; }, kStrike);
+        if (++misses >= kMisses) {
+          why = "no ground to tap showed at or beside the nearest enemy, " + name + ", for " + std::to_string(misses) +
+                " looks";
+          return false;
+        }
+        continue;
+      }
+      driver_.Tap(*pixel);
+      player_.WaitFor([] { return false; }, kStrike);
+      const std::vector<game::Enemy*> left = Opponents();
+      const bool struck =
+          !target || std::find(left.begin(), left.end(), target.get()) == left.end() || target->cur_power != power;
+      misses = struck ? 0 : misses + 1;
+      if (misses >= kMisses) {
+        why = "walked at " + name + " " + std::to_string(misses) + " times and never struck it; " + player_.Busy();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Where the player taps to send the castaway at `enemy`: the ground of its cell or of a cell beside it, never a
+  // thing that would take the tap instead (the stairs an enemy stands on would take him off the floor).
+  std::optional<engine::Vec2> GroundBeside(const game::Enemy& enemy) {
+    const Region region = HeroRegion();
+    const int at = enemy.node ? enemy.node->id : game::ANode::GetId(region, enemy.object().local_position().xy());
+    // Its own cell, then the rings around it, nearest first.
+    std::vector<int> cells{at};
+    for (int ring = 1; ring <= kGroundRings; ++ring) {
+      int corner = at;
+      for (int i = 0; i < ring; ++i) corner = game::ANode::GetLeftUpper(region, corner);
+      const std::array<int (*)(Region, int), 4> sides{game::ANode::GetRight, game::ANode::GetLower,
+                                                      game::ANode::GetLeft, game::ANode::GetUpper};
+      for (auto side : sides)
+        for (int i = 0; i < 2 * ring; ++i) cells.push_back(corner = side(region, corner));
+    }
+    for (int id : cells) {
+      std::string ignored;
+      if (id < 0) continue;
+      if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
+    }
+    return std::nullopt;
+  }
+
+  // Whether the castaway has been beaten since he was in `region`: he lies dead, or woke at his base.
+  static bool Fell(Region region) {
+    const game::CharacterMain* hero = game::Manager::Main();
+    return !hero || hero->state == CharacterState::Death || HeroRegion() != region;
+  }
+
+  bool InWindow() { return HeroRegion() == Region::Popup && player_.Ready(); }
+
+  bool Enter(std::string& why) {
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (!player_.TapAndWork(
+              "Manager/" + step_.object + "/touch", [&] { return InWindow(); }, why))
+        return false;
+      if (player_.WaitFor([&] { return InWindow(); }, kFloorChange)) return true;
+    }
+    why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and the laboratory did not open; " +
+          player_.Busy();
+    return false;
+  }
+
+  // Up to the cottage, then the ground at its door: the window closes and he stands before the cottage again.
+  bool Leave(std::string& why) {
+    const auto outside = [&] { return HeroRegion() == Region::Field && player_.Ready(); };
+    if (outside()) return true;
+    if (CurrentFloor() != 0) {
+      RouteStep up = step_;
+      up.deed = Deed::Stairs;
+      up.count = 0;
+      StoryStep climb(player_, up, Left());
+      if (!climb.Play(why)) return false;
+    }
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (player_.WaitFor(outside, 1)) return true;
+      if (Fell(Region::Popup)) {
+        why = "the castaway fell on the way out; " + player_.Busy();
+        return false;
+      }
+      player_.WaitFor([&] { return player_.Ready(); }, kFloorChange);
+      const auto pixel = driver_.PixelOfNode(game::Labo::EnterId, why);
+      if (!pixel) return false;
+      driver_.Tap(*pixel);
+      if (player_.WaitFor(outside, kFloorChange)) return true;
+    }
+    why = "tapped the cottage's door " + std::to_string(kTries) + " times and the laboratory did not close; " +
+          player_.Busy();
+    return false;
+  }
+
+  // The ground under the thing, or beside it where the thing itself stands in the way.
+  bool WalkTo(std::string& why) {
+    engine::Object* thing = driver_.Find("Manager/" + step_.object);
+    if (!thing) {
+      why = "the scene has no object " + step_.object;
+      return false;
+    }
+    const Region region = HeroRegion();
+    const int cell = game::ANode::GetId(region, game::Manager::ConvLocalPos(thing->position().xy()));
+    // There, or the thing has gone (the story took it away as he came near), or he has left its region.
+    const auto beside = [&] {
+      const engine::Object* still = driver_.Find("Manager/" + step_.object);
+      if (!still || !still->active_in_hierarchy()) return true;
+      const game::CharacterMain* hero = game::Manager::Main();
+      if (!player_.Ready() || !hero) return false;
+      return HeroRegion() != region || (hero->node && hero->node->IsAround(cell));
+    };
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (!player_.WaitFor([&] { return beside() || player_.Ready(); }, kFloorChange)) break;
+      if (beside()) return true;
+      std::optional<engine::Vec2> pixel;
+      for (int id : {cell, game::ANode::GetLower(region, cell), game::ANode::GetLeft(region, cell),
+                     game::ANode::GetRight(region, cell), game::ANode::GetUpper(region, cell)}) {
+        std::string ignored;
+        if ((pixel = driver_.PixelOfNode(id, ignored))) break;
+      }
+      if (!pixel) {
+        why = "no ground to tap shows at or beside " + step_.object;
+        return false;
+      }
+      driver_.Tap(*pixel);
+      player_.WaitFor([&] { return !player_.Ready(); }, 2);
+      if (player_.WaitFor(beside, kFloorChange)) return true;
+    }
+    why =
+        "walked at " + step_.object + " " + std::to_string(kTries) + " times and did not get there; " + player_.Busy();
+    return false;
+  }
+
+  // The elevator of the floor he is on, its stop for the floor, and OK: the ride ends on that floor.
+  bool Ride(std::string& why) {
+    const int goal = step_.count;
+    const int here = CurrentFloor();
+    if (here == goal) return true;
+    const std::string spot = here == 0 ? "Manager/labo/props_1F/labo_elevator_0/touch"
+                                       : "Manager/labo/props_common/underground_elevator_" +
+                                             std::to_string(here / game::UILaboElevator::kFloorStep - 1) + "/touch";
+    const auto picker_open = [] {
+      const game::UILaboElevator* picker = game::UILaboElevator::Instance();
+      return picker && picker->is_open;
+    };
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (Fell(Region::Popup)) {
+        why = "the castaway fell before the elevator; " + player_.Busy();
+        return false;
+      }
+      player_.WaitFor([&] { return player_.Ready(); }, kFloorChange);
+      const auto at = driver_.PixelOf(spot, why);
+      if (!at) return false;
+      driver_.Tap(*at);
+      for (double waited = 0; !picker_open() && waited < kFloorChange; waited += 0.5) player_.Wait(0.5);
+      if (!picker_open()) continue;
+      const std::string stop =
+          "UI/ui_labo_elevator/buttons/button_" + std::to_string(goal / game::UILaboElevator::kFloorStep);
+      const auto button = driver_.PixelOf(stop, why);
+      if (!button) return false;
+      driver_.Tap(*button);
+      player_.Wait(0.5);
+      const auto ok = driver_.PixelOf("UI/ui_labo_elevator/b_ok", why);
+      if (!ok) return false;
+      driver_.Tap(*ok);
+      if (player_.WaitFor([&] { return CurrentFloor() == goal && InWindow(); }, kFloorChange)) return true;
+    }
+    why = "rode the elevator " + std::to_string(kTries) + " times from floor " + std::to_string(here) +
+          " and did not come to floor " + std::to_string(goal) + "; " + player_.Busy();
+    return false;
+  }
+
+  // Down or up one floor at a time, by the stairs of each floor, beating what stands in the way.
+  bool Stairs(std::string& why) {
+    const int goal = step_.count;
+    int tries = 0;
+    int last = CurrentFloor();
+    while (!(CurrentFloor() == goal && InWindow())) {
+      if (OutOfTime(why)) return false;
+      if (Fell(Region::Popup)) {
+        why = "the castaway is not in the laboratory or lies beaten (last seen on floor " + std::to_string(last) +
+              "): " + player_.Busy();
+        return false;
+      }
+      const int floor = last = CurrentFloor();
+      const bool down = goal > floor;
+      if (!player_.WaitFor([&] { return InWindow(); }, kFloorChange)) {
+        why = "play did not come back on floor " + std::to_string(floor) + ": " + player_.Busy();
+        return false;
+      }
+      const std::string stairs = StairsPath(driver_, down);
+      if (stairs.empty()) {
+        // The way on may show once the floor's enemies are beaten (a wall falls) and he has taken a step.
+        if (!Opponents().empty()) {
+          if (!FightHere(floor, why)) return false;
+          continue;
+        }
+        if (++tries < kTries && Step()) continue;
+        why = "floor " + std::to_string(floor) + " shows no stairs " + (down ? "down" : "up") + " to tap";
+        return false;
+      }
+      std::string error;
+      if (!player_.TapAndWork(
+              stairs + "/touch", [&] { return CurrentFloor() != floor; }, error)) {
+        why = "floor " + std::to_string(floor) + ": " + error;
+        return false;
+      }
+      if (player_.WaitFor([&] { return CurrentFloor() != floor && InWindow(); }, kFloorChange)) {
+        tries = 0;
+        continue;
+      }
+      // Whatever holds him up on the way, the player beats it before he taps the stairs again.
+      if (!Opponents().empty()) {
+        if (!FightHere(floor, why)) return false;
+        continue;
+      }
+      if (++tries >= kTries) {
+        why = "tapped " + stairs + " " + std::to_string(kTries) + " times on floor " + std::to_string(floor) +
+              " and the floor did not change; " + player_.Busy();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool FightHere(int floor, std::string& why) {
+    RouteStep fight = step_;
+    fight.deed = Deed::Fight;
+    StoryStep battle(player_, fight, Left());
+    if (battle.Play(why)) return true;
+    why = "floor " + std::to_string(floor) + ": " + why;
+    return false;
+  }
+
+  // A step to a free cell beside him, tapped on the ground; false when none is free.
+  bool Step() {
+    const game::CharacterMain* hero = game::Manager::Main();
+    const game::AStar* grid = game::Map::GetAStar(HeroRegion());
+    if (!hero || !hero->node || !grid) return false;
+    const Region region = HeroRegion();
+    const int at = hero->node->id;
+    for (int next : {game::ANode::GetLeft(region, at), game::ANode::GetRight(region, at),
+                     game::ANode::GetUpper(region, at), game::ANode::GetLower(region, at)}) {
+      const game::ANode* node = grid->GetNode(next);
+      if (!node || node->IsRestrict(game::CharacterCategory::Main) || !node->CanOccupied(hero)) continue;
+      std::string error;
+      const auto pixel = driver_.PixelOfNode(next, error);
+      if (!pixel) continue;
+      driver_.Tap(*pixel);
+      player_.WaitFor([&] { return player_.Ready() && hero->node && hero->node->id == next; }, kStrike);
+      return true;
+    }
+    return false;
+  }
+
+  int LevelOf(game::ItemType item) const {
+    const game::Data* data = Saved();
+    return data && data->item ? data->item->GetLevel(item) : 0;
+  }
+
+  std::optional<engine::Vec2> Button(const std::string& path) {
+    std::string ignored;
+    return driver_.PixelOf(std::string(kAnvilScreen) + "/" + path, ignored);
+  }
+
+  // One level at a time: the anvil's screen, the tool in its chooser, the OK.
+  bool Level(std::string& why) {
+    const auto& slots = game::UIManufact::Select::IdToItem;
+    const auto slot = std::find(slots.begin(), slots.end(), step_.item);
+    if (slot == slots.end()) {
+      why = std::string(engine::NameOf(step_.item)) + " is not raised at the anvil";
+      return false;
+    }
+    const std::string chooser = "select/target_" + std::to_string(slot - slots.begin());
+    engine::Object* anvil_object = driver_.Find("Manager/" + step_.object);
+    auto* anvil = anvil_object ? anvil_object->GetComponent<game::Props>() : nullptr;
+    if (!anvil) {
+      why = "the scene has no object " + step_.object;
+      return false;
+    }
+    int tries = 0;
+    while (LevelOf(step_.item) < step_.count) {
+      if (OutOfTime(why)) return false;
+      if (!player_.EnsureHearts(*anvil, why)) return false;
+      if (!player_.WaitFor([&] { return player_.Ready(); }, kFloorChange)) {
+        why = "play did not come back to the player: " + player_.Busy();
+        return false;
+      }
+      const int before = LevelOf(step_.item);
+      std::string error;
+      const auto tap = driver_.PixelOf("Manager/" + step_.object + "/touch", error);
+      if (!tap) {
+        why = error;
+        return false;
+      }
+      driver_.Tap(*tap);
+      // He walks to the anvil; its screen opens.
+      std::optional<engine::Vec2> pick;
+      for (double t = 0; t < kFloorChange + kScreenOpens && !(pick = Button(chooser)); t += kLook) player_.Wait(kLook);
+      if (!pick) {
+        if (++tries >= kTries) {
+          why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and its screen did not open; " +
+                player_.Busy();
+          return false;
+        }
+        continue;
+      }
+      driver_.Tap(*pick);
+      player_.Wait(0.5);
+      if (auto ok = Button("b_ok")) {
+        driver_.Tap(*ok);
+      } else {
+        why = "the anvil's OK cannot be tapped for " + std::string(engine::NameOf(step_.item)) + " at level " +
+              std::to_string(before) + ": the materials are short or the level is capped";
+        if (auto cancel = Button("b_cancel")) driver_.Tap(*cancel);
+        player_.Wait(1);
+        return false;
+      }
+      // He hammers; the item he raised shows and the heart is paid.
+      player_.WaitFor([&] { return LevelOf(step_.item) > before && player_.Ready(); }, 60);
+      tries = LevelOf(step_.item) > before ? 0 : tries + 1;
+      if (tries >= kTries) {
+        why = "the anvil's OK did not raise " + std::string(engine::NameOf(step_.item)) + "; " + player_.Busy();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The film, the words, the shake and the reload: the game opens again from its boot scene.
+  bool Ending(std::string& why) {
+    bool reloaded = false;
+    const auto done = [&] {
+      if (!game::Manager::Instance()) reloaded = true;
+      const game::Data* data = Saved();
+      return reloaded && data && data->property->IsHuntFirstBoss() && player_.Ready();
+    };
+    if (player_.WaitFor(done, Left())) return true;
+    why = std::string("the ending did not ") + (reloaded ? "bring play back after the reload" : "reload the game") +
+          " within " + std::to_string(static_cast<int>(limit_)) + " s; " + player_.Busy();
+    return false;
+  }
+
+  RoutePlayer& player_;
+  Driver& driver_;
+  const RouteStep& step_;
+  double limit_;
+  double start_;
+};
+
+}  // namespace
+
+bool IsStoryDeed(Deed deed) {
+  switch (deed) {
+    case Deed::WaitFor:
+    case Deed::Fight:
+    case Deed::Enter:
+    case Deed::Leave:
+    case Deed::WalkTo:
+    case Deed::Stairs:
+    case Deed::Ride:
+    case Deed::Level:
+    case Deed::Ending: return true;
+    default: return false;
+  }
+}
+
+double StoryLimit(Deed deed) {
+  switch (deed) {
+    case Deed::WaitFor: return 600;
+    case Deed::Fight: return 300;
+    case Deed::Stairs: return 1800;
+    case Deed::Ride: return 120;
+    case Deed::WalkTo: return 60;
+    case Deed::Level: return 600;
+    case Deed::Ending: return 120;
+    default: return 90;
+  }
+}
+
+std::string StoryWords(const RouteStep& step) {
+  switch (step.deed) {
+    case Deed::WaitFor: return "wait for " + std::string(engine::NameOf(step.moment));
+    case Deed::Fight: return "fight the enemies in sight";
+    case Deed::Enter: return "walk into the laboratory by " + step.object;
+    case Deed::Leave: return "walk out of the laboratory";
+    case Deed::WalkTo: return "walk up to " + step.object;
+    case Deed::Stairs: return "take the stairs to floor " + std::to_string(step.count);
+    case Deed::Ride: return "ride the elevator to floor " + std::to_string(step.count);
+    case Deed::Level:
+      return "raise the " + std::string(engine::NameOf(step.item)) + " to level " + std::to_string(step.count) +
+             " at " + step.object;
+    case Deed::Ending: return "sit through the ending";
+    default: return step.object;
+  }
+}
+
+bool PlayStory(RoutePlayer& player, const RouteStep& step, double limit, std::string& why) {
+  StoryStep story(player, step, limit);
+  return story.Play(why);
+}
+
+}  // namespace playtest
