@@ -326,10 +326,14 @@ int Enemy::GetDamage(Character* /*ch*/) {
 }
 
 void Enemy::SetFailure(UIFailuresReason reason, ItemType item, int required_level) {
+  ShowFailure(reason, item, required_level, FailureHeight);
+}
+
+void Enemy::ShowFailure(UIFailuresReason reason, ItemType item, int required_level, float height) {
   Sound::PlaySe(Sound::SeType::Beep_0);
   UIFailures::Dispose(ui_failure);
   engine::Handle<Enemy> self(this);
-  const engine::Vec2 pos = object().local_position().xy() + engine::Vec2{0, FailureHeight};
+  const engine::Vec2 pos = object().local_position().xy() + engine::Vec2{0, height};
   ui_failure = UIFailures::Show(reason, item, required_level, pos, [self] {
     if (Enemy* enemy = self.get()) enemy->ui_failure.reset();
   });

@@ -99,6 +99,8 @@ class Enemy : public Character {
 
   // ---- Own --------------------------------------------------------------------------------------------------------
   virtual void SetFailure(UIFailuresReason reason, ItemType item, int required_level);
+  /// The failure notice `height` units above the enemy, in place of the one it shows.
+  void ShowFailure(UIFailuresReason reason, ItemType item, int required_level, float height);
   void SetFirstHunt();
   /// Gatekeepers and the sea monster stand their ground under a blow.
   bool IsNonRetreat() const;

@@ -119,13 +119,7 @@ void EnemyBoss::FinsihedHurt() {
 }
 
 void EnemyBoss::SetFailure(UIFailuresReason reason, ItemType item, int required_level) {
-  Sound::PlaySe(Sound::SeType::Beep_0);
-  UIFailures::Dispose(ui_failure);
-  engine::Handle<EnemyBoss> self(this);
-  const engine::Vec2 pos = object().local_position().xy() + engine::Vec2{0, BossFailureHeight};
-  ui_failure = UIFailures::Show(reason, item, required_level, pos, [self] {
-    if (EnemyBoss* boss = self.get()) boss->ui_failure.reset();
-  });
+  ShowFailure(reason, item, required_level, BossFailureHeight);
 }
 
 void EnemyBoss::Died() {
