@@ -108,8 +108,8 @@ class Enemy : public Character {
   /// Takes the row of the slot's enemy id, its colour, and draws what it will leave.
   void SetParameter();
   /// The end of a swing or a hurt: back to standing.
-  void FinishedAttacked();
-  void FinsihedHurt();
+  virtual void FinishedAttacked();
+  virtual void FinsihedHurt();
 
   // ---- Entering play: the pool has given the slot a kind, an aim and a node -------------------------------------
   /// Runs at a cell beside the hero. False when it cannot enter or the walk is refused.

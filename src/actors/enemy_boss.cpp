@@ -131,14 +131,9 @@ void EnemyBoss::Died() {
 }
 
 void EnemyBoss::OnAnimationEvent(std::string_view method, const engine::EventArg& arg) {
+  // The rest (the ends of a hurt, of a walk, of the death) reach the boss's own versions through the enemy's.
   if (method == "SetAttack") {
     SetAttack();
-  } else if (method == "FinishedAttacked") {
-    FinishedAttacked();
-  } else if (method == "FinsihedHurt") {
-    FinsihedHurt();
-  } else if (method == "Died") {
-    Died();
   } else {
     Enemy::OnAnimationEvent(method, arg);
   }

@@ -47,9 +47,9 @@ class EnemyBoss : public Enemy {
   void SetFailure(UIFailuresReason reason, ItemType item, int required_level) override;
 
   /// The end of the hurt clip.
-  void FinsihedHurt();
+  void FinsihedHurt() override;
   /// A walk to a free cell beside the hero; standing when it is refused.
-  void FinishedAttacked();
+  void FinishedAttacked() override;
 
   void OnAnimationEvent(std::string_view method, const engine::EventArg& arg) override;
 };
