@@ -335,9 +335,9 @@ PropsData::MetaMap BuildMetaDataUndergroundField() {
     events[engine::Index(S::Exist)] = row.exist;
     std::vector<CharacterCategory> allowed;
     if (row.crossing == kEnemies) allowed = PropsData::ArrowCh({CharacterCategory::Enemy});
-    map.Add(row.key, std::make_shared<const PropsMeta>(row.blocked, std::move(events), Dir::None,
-                                                       RuleOf(Placed(), row.key), RuleOf(Gone(), row.key),
-                                                       std::move(allowed)));
+    map.Add(row.key,
+            std::make_shared<const PropsMeta>(row.blocked, std::move(events), Dir::None, RuleOf(Placed(), row.key),
+                                              RuleOf(Gone(), row.key), std::move(allowed)));
   }
   return map;
 }
