@@ -23,6 +23,7 @@
 #include "ui/ui_heart_store.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_timer.h"
+#include "world/fall_wall_manager.h"
 #include "world/props_ch.h"
 #include "world/props_manager.h"
 
@@ -130,8 +131,12 @@ bool Events::AppearKraken(Area /*area*/, Region region, Object /*obj*/, bool /*f
   if (Manager* m = Manager::Instance())
     m->StartRoutine(Utils::Delay(kKrakenRockDelay, [] {
       Manager::ShakeCamera(nullptr, kKrakenQuake, false);
-      if (Manager* now = Manager::Instance())
-        EffectObject::ShowObject(&now->object(), EffectObject::eObject::FallRock, kFallRockOrder, nullptr);
+      Manager* now = Manager::Instance();
+      EffectObject* debris =
+          now ? EffectObject::ShowObject(&now->object(), EffectObject::eObject::FallRock, kFallRockOrder, nullptr)
+              : nullptr;
+      // Kept for the countdown's end and the collapse, which thicken it.
+      if (FallWallManager* walls = FallWallManager::instnce.get()) walls->fall_effect = debris;
     }));
   return true;
 }
