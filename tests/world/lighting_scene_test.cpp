@@ -70,7 +70,7 @@ class LightingSceneTest : public ::testing::Test {
           "oooooooooooooooooooo", "oooooooooooooooooooo", "ooooooooooooooooooVV", "oooooooooooooooooVVV",
           "oooooooooooooooooVVV", "Vooooooooooooooooooo", "VVoooooooooooooooooo", "VVVVoooooooooooooooo"})
       grid.cells.insert(grid.cells.end(), row, row + grid.columns);
-    grid.legend = {{'o', "cave_floor"}, {'V', "cave_wall"}};
+    grid.legend = {{'o', "cave"}, {'V', "rock"}};
     grid.seed = 5;
     std::string error;
     ASSERT_TRUE(bake::PaintTerrain(grid, palette, ground_, error)) << error;
