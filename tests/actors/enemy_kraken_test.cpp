@@ -15,6 +15,7 @@
 #include "savedata/enemy_managed.h"
 #include "savedata/item_data.h"
 #include "ui/ui_timer.h"
+#include "world/map.h"
 
 namespace game {
 namespace {
@@ -203,6 +204,71 @@ TEST_F(EnemyKrakenTest, ItsFallStopsTheCountdownAndFellsEveryOtherEnemyBeforeThe
   EXPECT_TRUE(kraken->object().active_self()) << "it stays where it fell";
   Until([] { return UI::IsFrontFilmActive(); }, 5);
   UITimer::instance.reset();
+}
+
+// The fight in the cave itself, by a player who walks to the nearest node that reaches the Kraken each time it comes
+// up, with the sword the story allows by then and without boots. The bridges are built and the walls broken, as
+// they are once he has come this far.
+class KrakenFightTest : public ::testing::Test {
+ protected:
+  KrakenFightTest() : game_(nullptr) {
+    RegisterGameComponents();
+    Data& data = game_.Saved();
+    data.property->SetDownState(Data::Off);
+    data.property->SetOpening(Data::Off);
+    data.property->SetArea(Area::UnderGround);
+    data.ch_main->SetNode(1522);
+    data.Save();
+  }
+
+  /// Seconds from the start of the countdown to the Kraken's fall.
+  float Fight(int sword) {
+    Data& data = *DataHolder::Get();
+    data.item->AddItem(ItemType::Sword, 1);
+    data.item->SetLevel(ItemType::Sword, sword);
+    game_.runtime().LoadScene("underground");
+    game_.Run(1);
+    AStar* grid = Map::GetAStar(Region::Field);
+    for (const auto& n : grid->nodes)
+      if (n && EnemyKraken::GetPointId(n->id) < 0) n->ClearRestrict();
+    EnemyManager::GetInstance(Region::Field)->AppearKraken(EnemyKraken::KrakenAppearNode);
+    EnemyKraken* kraken = EnemyKraken::instance.get();
+    CharacterMain* hero = Manager::Main();
+    for (float t = 0; t < 10 && kraken->state != Character::State::Idle; t += engine::Runtime::kStep) game_.Step();
+    game_.Run(UITimer::kStartDelay);
+    float t = 0;
+    for (; t < 2 * UITimer::TimeLimit && kraken->state != Character::State::Death; t += engine::Runtime::kStep) {
+      const bool up = kraken->object().active_self() && kraken->state != Character::State::Run;
+      if (up && hero->state == Character::State::Idle && !EnemyKraken::IsHit(hero->node->id)) {
+        const std::vector<int>& hits =
+            EnemyKraken::HitPos[static_cast<std::size_t>(EnemyKraken::GetPointId(kraken->node->id))];
+        const ANode* best = nullptr;
+        for (int id : hits) {
+          const ANode* n = grid->GetNode(id);
+          if (n && (!best || (n->pos - hero->node->pos).SqrLength() < (best->pos - hero->node->pos).SqrLength()))
+            best = n;
+        }
+        if (best) Map::Instance()->MoveCharacter(best->pos);
+      }
+      game_.Step();
+    }
+    EXPECT_EQ(kraken->state, Character::State::Death);
+    return t;
+  }
+
+  testing::GameRuntime game_;
+};
+
+TEST_F(KrakenFightTest, WithTheSwordTheFairyAllowsItFallsWellWithinTheCountdown) {
+  const float seconds = Fight(40);
+  RecordProperty("seconds", std::to_string(seconds));
+  EXPECT_LT(seconds, UITimer::TimeLimit * 0.75f);
+}
+
+TEST_F(KrakenFightTest, WithTheSwordAllowedBeforeTheFairyItCanStillBeBeaten) {
+  const float seconds = Fight(30);
+  RecordProperty("seconds", std::to_string(seconds));
+  EXPECT_LT(seconds, UITimer::TimeLimit);
 }
 
 }  // namespace
