@@ -15,6 +15,7 @@ PropsData::PowerTable BuildHasPower();
 PropsData::OffsetTable BuildProgressBarOffset();
 PropsData::SmokeOffsetTable BuildSmokeOffset();
 PropsFenceRecords BuildFenceRecords();
+PropsData::MetaMap BuildMetaDataUndergroundField();
 PropsData::MetaMap BuildMetaDataIslandField(const PropsFenceRecords& fences);
 PropsData::MetaMap BuildMetaDataLabo();
 
@@ -36,7 +37,7 @@ struct PropsData::Tables {
   SmokeOffsetTable smoke_offset = BuildSmokeOffset();
 
   PropsFenceRecords fence_records = BuildFenceRecords();
-  MetaMap meta_data_underground_field;
+  MetaMap meta_data_underground_field = BuildMetaDataUndergroundField();
   MetaMap meta_data_island_field = BuildMetaDataIslandField(fence_records);
   MetaMap meta_data_labo = BuildMetaDataLabo();
 

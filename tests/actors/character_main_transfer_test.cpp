@@ -85,6 +85,8 @@ TEST_F(CharacterTransferTest, APlacementByForceFreesTheNodeHeLeavesAndEndsHisWal
 }
 
 TEST_F(CharacterTransferTest, ATransferPointToAnAreaNotYetThereBringsHimBackDownIntoPlay) {
+  // From the dungeon every rise leads to the base camp, whose scene is not drawn yet.
+  data_->property->area = Area::Dangeon_0;
   Target(PropsType::Transfer, PropsCategory::Ch, 1);
   const engine::Vec2 stood = hero_->object().local_position().xy();
   const int body_layer = hero_->body->sorting_layer();
@@ -99,7 +101,7 @@ TEST_F(CharacterTransferTest, ATransferPointToAnAreaNotYetThereBringsHimBackDown
   EXPECT_GT(hero_->object().local_position().y, stood.y + 100);
   EXPECT_EQ(hero_->body->sorting_layer(), Layer::SL_Foreground);
   game_.Run(0.5f);
-  EXPECT_EQ(data_->property->area, Area::Island);
+  EXPECT_EQ(data_->property->area, Area::Dangeon_0);
   EXPECT_EQ(hero_->object().local_position().xy(), stood);
   EXPECT_EQ(hero_->body->sorting_layer(), body_layer);
   ExpectInPlay();
@@ -117,6 +119,10 @@ TEST_F(CharacterTransferTest, EveryOtherMoveToASceneNotYetThereLeavesHimSeenAndI
                        Case{PropsType::Dangeon_Exit, PropsCategory::Spot, 0, State::SceneMovement, false},
                        Case{PropsType::MoveSpot_0, PropsCategory::Spot, 0, State::MoveDangeon, false}}) {
     SCOPED_TRACE(engine::NameOf(c.type));
+    // The transfer character's rise leads from the island to the underground, which is drawn; from the dungeon it
+    // leads to the base camp, which is not yet.
+    const Area from = c.type == PropsType::Dangeon_Transfer_Mob ? Area::Dangeon_0 : Area::Island;
+    data_->property->area = from;
     Target(c.type, c.category, c.id);
     hero_->DoAction(c.action, ItemType::None);
     game_.Run(0.2f);
@@ -126,7 +132,7 @@ TEST_F(CharacterTransferTest, EveryOtherMoveToASceneNotYetThereLeavesHimSeenAndI
       UITransfer::instance->OnOK();
       game_.Run(1);
     }
-    EXPECT_EQ(data_->property->area, Area::Island);
+    EXPECT_EQ(data_->property->area, from);
     EXPECT_TRUE(hero_->body->enabled());
     ExpectInPlay();
   }

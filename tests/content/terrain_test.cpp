@@ -28,14 +28,14 @@ TerrainGrid Grid(std::vector<std::string> rows, std::map<char, std::string> lege
   return g;
 }
 
-const std::map<char, std::string> kLegend = {{'~', "sea"},        {'s', "sand"},        {'g', "grass"},
-                                             {'F', "forest"},     {'C', "cliff"},       {'p', "path"},
-                                             {'d', "deck"},       {'f', "stone_floor"}, {'L', "lab_floor"},
-                                             {'W', "stone_wall"}, {'o', "cave_floor"},  {'V', "cave_wall"}};
+const std::map<char, std::string> kLegend = {
+    {'~', "sea"},  {'s', "sand"}, {'g', "grass"},       {'F', "forest"},    {'C', "cliff"},
+    {'p', "path"}, {'d', "deck"}, {'f', "stone_floor"}, {'L', "lab_floor"}, {'W', "stone_wall"},
+    {'o', "cave"}, {'V', "rock"}, {'w', "pool"},        {'m', "moss"}};
 
-const std::vector<std::string> kIsland = {"~~~~~~~~~~~~~~", "~~sssssss~~~~~", "~ssgFFFggss~~~",
-                                          "~sggFFCCgpsVV~", "~sgggggppssoo~", "~~ssggpsss~ff~",
-                                          "~~~~sdd~~~~WW~", "~~~~~dd~~~LLL~", "~~~~~~~~~~~~~~"};
+const std::vector<std::string> kIsland = {"~~~~~~~~~~~~~~~~", "~~sssssss~~VVVV~", "~ssgFFFggss~Vmm~",
+                                          "~sggFFCCgpsVVow~", "~sgggggppssooww~", "~~ssggpsss~ffom~",
+                                          "~~~~sdd~~~~WW~~~", "~~~~~dd~~~LLL~~~", "~~~~~~~~~~~~~~~~"};
 
 engine::Sprite Paint(const TerrainGrid& g) {
   engine::Sprite s;
@@ -45,16 +45,16 @@ engine::Sprite Paint(const TerrainGrid& g) {
 }
 
 TEST(TerrainTest, KnowsEachKindAndWhetherItCanBeWalked) {
-  const std::map<std::string, bool> expected = {{"sea", false},        {"sand", true},        {"grass", true},
-                                                {"forest", false},     {"cliff", false},      {"path", true},
-                                                {"deck", true},        {"stone_floor", true}, {"lab_floor", true},
-                                                {"stone_wall", false}, {"cave_floor", true},  {"cave_wall", false}};
+  const std::map<std::string, bool> expected = {
+      {"sea", false}, {"sand", true},  {"grass", true},       {"forest", false},   {"cliff", false},
+      {"path", true}, {"deck", true},  {"stone_floor", true}, {"lab_floor", true}, {"stone_wall", false},
+      {"cave", true}, {"rock", false}, {"pool", false},       {"moss", true}};
   EXPECT_EQ(TerrainKinds(), expected);
 }
 
 TEST(TerrainTest, PaintsEveryPixelOpaqueAtTheMapsSize) {
   const engine::Sprite s = Paint(Grid(kIsland, kLegend));
-  ASSERT_EQ(s.width, 14 * 6);
+  ASSERT_EQ(s.width, 16 * 6);
   ASSERT_EQ(s.height, 9 * 6);
   ASSERT_EQ(s.pixels.size(), static_cast<size_t>(s.width * s.height));
   const Palette palette = TestPalette();
@@ -75,15 +75,28 @@ TEST(TerrainTest, SameSeedSamePictureOtherSeedAnother) {
 }
 
 TEST(TerrainTest, RoundsNaturalCornersAndKeepsBuiltOnesSquare) {
-  // A 2 by 2 block in open sea: sand loses its outer corner to the water, a deck keeps it.
+  // A 2 by 2 block in the open: a natural one loses its outer corner to what lies around it, a built one keeps it.
+  struct Case {
+    const char* around;
+    const char* block;
+    const char* around_letters;  // every letter the ground around may be painted with
+    bool round;
+  };
+  const std::vector<Case> cases = {
+      {"sea", "sand", "DcCiw", true},
+      {"pool", "moss", "kKdDc", true},
+      {"moss", "pool", "fFgGPp", true},
+      {"sea", "deck", "DcCiw", false},
+  };
   const std::vector<std::string> rows = {"~~~~~~", "~~~~~~", "~~XX~~", "~~XX~~", "~~~~~~", "~~~~~~"};
   const Palette palette = TestPalette();
-  const engine::Sprite sand = Paint(Grid(rows, {{'~', "sea"}, {'X', "sand"}}));
-  const engine::Sprite deck = Paint(Grid(rows, {{'~', "sea"}, {'X', "deck"}}));
-  const std::set<uint32_t> sea = {palette.at('D'), palette.at('c'), palette.at('C'), palette.at('i'), palette.at('w')};
-  const size_t corner = static_cast<size_t>(12 * sand.width + 12);  // top left pixel of the block
-  EXPECT_TRUE(sea.count(sand.pixels[corner]));
-  EXPECT_FALSE(sea.count(deck.pixels[corner]));
+  for (const Case& c : cases) {
+    const engine::Sprite s = Paint(Grid(rows, {{'~', c.around}, {'X', c.block}}));
+    std::set<uint32_t> around;
+    for (const char* l = c.around_letters; *l; ++l) around.insert(palette.at(*l));
+    const size_t corner = static_cast<size_t>(12 * s.width + 12);  // top left pixel of the block
+    EXPECT_EQ(around.count(s.pixels[corner]) == 1, c.round) << c.block << " in " << c.around;
+  }
 }
 
 // The letters of the rectangle [x0, x1) by [y0, y1) of a painted grid, by the test palette.
@@ -102,6 +115,23 @@ TEST(TerrainTest, CrownsLeaveAOneCellTrailThroughTheForestOpen) {
   const engine::Sprite s = Paint(Grid(rows, kLegend, 3));
   const std::set<char> earth = {'t', 'T', 'n', 'B', 'l', 'S'};
   for (char c : LettersIn(s, 3 * 6 + 2, 6, 3 * 6 + 4, 6 * 6)) EXPECT_TRUE(earth.count(c)) << "leaf letter " << c;
+}
+
+TEST(TerrainTest, APoolIsStillDarkWaterShadedUnderItsBankAndLitAtItsNearEdge) {
+  // A pool in moss, whose letters it never shares, so each column shows where the water starts and ends.
+  const std::vector<std::string> rows = {"mmmmmmmm", "mmwwwwmm", "mwwwwwwm", "mwwwwwwm", "mmwwwwmm", "mmmmmmmm"};
+  const engine::Sprite s = Paint(Grid(rows, kLegend, 4));
+  const std::set<char> water = {'k', 'K', 'd', 'D', 'c'};
+  for (int x = 3 * 6; x < 5 * 6; ++x) {
+    std::string column;  // the water's letters down this column, from the bank above to the near edge
+    for (int y = 0; y < s.height; ++y) {
+      const char c = *LettersIn(s, x, y, x + 1, y + 1).begin();
+      if (water.count(c)) column += c;
+    }
+    ASSERT_GT(column.size(), 12u) << "column " << x;
+    EXPECT_EQ(column.substr(0, 3), "Kkk") << "column " << x;  // the bank's face and its shadow
+    EXPECT_EQ(column.back(), 'D') << "column " << x;
+  }
 }
 
 TEST(TerrainTest, AClearingOpensTheCanopyOntoTheForestFloorAroundItsCellOnly) {

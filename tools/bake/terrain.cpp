@@ -10,7 +10,7 @@ namespace {
 
 // How a terrain is drawn. Ground lies flat; a raised terrain (canopy, cliff, wall) has a face or crowns and throws a
 // shadow down and to the right, away from the light in the upper left.
-enum class Look { Sea, Sand, Grass, Forest, Cliff, Path, Deck, Floor, Wall, CaveFloor };
+enum class Look { Sea, Sand, Grass, Forest, Cliff, Path, Deck, Floor, Wall, CaveFloor, Pool, Moss };
 
 struct Kind {
   std::string_view name;
@@ -23,7 +23,7 @@ struct Kind {
 };
 
 // The table the painter and the baker share; the index is the terrain id used below.
-constexpr std::array<Kind, 12> kKinds = {{
+constexpr std::array<Kind, 14> kKinds = {{
     {"sea", false, Look::Sea, false, 0, {'D', 'c', 'C', 'i'}},
     {"sand", true, Look::Sand, false, 1, {'T', 'n', 'w', 't'}},
     {"grass", true, Look::Grass, false, 2, {'F', 'g', 'G', 'h'}},
@@ -34,8 +34,11 @@ constexpr std::array<Kind, 12> kKinds = {{
     {"stone_floor", true, Look::Floor, true, 1, {'K', 's', 'S', 'v'}},
     {"lab_floor", true, Look::Floor, true, 1, {'s', 'S', 'l', 'c'}},
     {"stone_wall", false, Look::Wall, true, 5, {'s', 'S', 'l', 'K'}},
-    {"cave_floor", true, Look::CaveFloor, false, 1, {'k', 'K', 'v', 'V'}},
-    {"cave_wall", false, Look::Cliff, false, 5, {'k', 'v', 'V', 'k'}},
+    // The underground: a violet floor, its rock walls, still dark pools and cushions of moss.
+    {"cave", true, Look::CaveFloor, false, 1, {'k', 'K', 'v', 'V'}},
+    {"rock", false, Look::Cliff, false, 5, {'k', 'v', 'V', 'k'}},
+    {"pool", false, Look::Pool, false, 0, {'k', 'd', 'D', 'c'}},
+    {"moss", true, Look::Moss, false, 1, {'f', 'F', 'g', 'G'}},
 }};
 
 constexpr int kNone = -1;
@@ -96,6 +99,8 @@ constexpr Stamp kPathPebble{2, 2, "lStB"};
 constexpr Stamp kPathStone{3, 2, ".l.lSB"};
 constexpr Stamp kCavePebble{2, 2, "VsKk"};
 constexpr Stamp kCaveGlint{2, 2, "P.pV"};
+constexpr Stamp kMossTuft{3, 2, "g.gFgF"};
+constexpr Stamp kMossBloom{2, 2, "P.Fp"};
 constexpr Stamp kFloorCrack{3, 2, "K...KK"};
 constexpr Stamp kFloorMoss{3, 2, ".g.Fg."};
 
@@ -119,6 +124,8 @@ class Painter {
     const int path = FindKind("path");
     path_dist_ = Distance([&](int k) { return k == path; });
     off_path_dist_ = Distance([&](int k) { return k != path; });
+    const int pool = FindKind("pool");
+    shore_dist_ = Distance([&](int k) { return k != pool; });
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) out_[Index(x, y)] = Ground(x, y);
     Shadows();
@@ -360,6 +367,13 @@ class Painter {
         if (n < 0.3f) return 'K';
         return 'v';
       }
+      case Look::Pool: return PoolWater(k, id, x, y);
+      case Look::Moss: {
+        // Cushions of moss, dark in the hollows and lit on their tops; where it meets the bare floor it thins into
+        // dark patches, so its edge frays rather than ending on a line.
+        if (NearestOther(x, y, id) != kNone) return Noise(x, y, 2.0f, grid_.seed + 131) > 0.45f ? 'F' : 'f';
+        return Clusters(k, x, y, 133, 0.72f, 0.34f);
+      }
       case Look::Forest: {
         if (crown_[i] == 2) return ForestFloor(x, y);
         if (crown_[i] == 0) return 'f';
@@ -418,6 +432,24 @@ class Painter {
     if (ledge == 1 && up > 3 && down > 2) return k.ramp[0];
     if (down <= 2) return k.ramp[0];
     return Noise(x, y, 4.0f, grid_.seed + 95) > 0.7f ? k.ramp[2] : k.ramp[1];
+  }
+
+  // Still water in a hollow of the floor. The bank above shows as a narrow face and shades the water under it, the
+  // near edge catches the light, and long faint reflections lie on the surface; there is no foam, nothing moves it.
+  char PoolWater(const Kind& k, int id, int x, int y) const {
+    const int shore = shore_dist_[Index(x, y)];
+    const int up = RunUp(x, y, id, 3);
+    if (up == 0) {
+      const int above = KindAt(x, y - 1);
+      return above != kNone && kKinds[above].look == Look::Cliff ? k.ramp[0] : 'K';
+    }
+    if (up <= 2) return k.ramp[0];
+    if (RunDown(x, y, id, 1) == 0) return k.ramp[2];
+    if (shore <= 1) return k.ramp[0];
+    if (shore > 3 && Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), grid_.seed + 125) % 160 == 0)
+      return k.ramp[3];  // a drop of light on the surface
+    if (shore > 2 && Noise(x * 0.4f, y * 1.8f, 2.0f, grid_.seed + 123) > 0.8f) return k.ramp[2];
+    return Noise(x, y, 6.0f, grid_.seed + 121) < 0.3f ? k.ramp[0] : k.ramp[1];
   }
 
   // Leaf litter and moss in a clearing, shaded along its top where the crowns around it overhang.
@@ -508,7 +540,7 @@ class Painter {
       for (int x = 0; x < w_; ++x) {
         const int id = kind_[Index(x, y)];
         const Kind& k = kKinds[id];
-        if (k.look == Look::Sea || k.height > 2 || k.look == Look::Deck) continue;
+        if (k.look == Look::Sea || k.look == Look::Pool || k.height > 2 || k.look == Look::Deck) continue;
         int reach = 0;
         for (int step = 1; step <= 3 && !reach; ++step) {
           for (int dx = 0; dx <= 1; ++dx) {
@@ -533,6 +565,7 @@ class Painter {
       case Look::Grass: return 'F';
       case Look::Path: return 't';
       case Look::CaveFloor: return 'k';
+      case Look::Moss: return 'f';
       default: return k.ramp[0];
     }
   }
@@ -585,6 +618,7 @@ class Painter {
     static constexpr Scatter kSand[] = {{&kPebble, 0.08f}, {&kShell, 0.06f}, {&kBeachTuft, 0.05f}};
     static constexpr Scatter kPath[] = {{&kPathPebble, 0.25f}, {&kPathStone, 0.1f}};
     static constexpr Scatter kCave[] = {{&kCavePebble, 0.2f}, {&kCaveGlint, 0.05f}};
+    static constexpr Scatter kMoss[] = {{&kMossTuft, 0.22f}, {&kMossBloom, 0.06f}};
     static constexpr Scatter kFloor[] = {{&kFloorCrack, 0.05f}, {&kFloorMoss, 0.03f}};
     for (int r = 0; r < grid_.rows; ++r) {
       for (int c = 0; c < grid_.columns; ++c) {
@@ -596,6 +630,7 @@ class Painter {
           case Look::Path: list = {kPath, std::size(kPath)}; break;
           case Look::CaveFloor: list = {kCave, std::size(kCave)}; break;
           case Look::Floor: list = {kFloor, std::size(kFloor)}; break;
+          case Look::Moss: list = {kMoss, std::size(kMoss)}; break;
           default: continue;
         }
         for (size_t n = 0; n < list.size(); ++n) {
@@ -646,6 +681,7 @@ class Painter {
   std::vector<int16_t> crown_x_;  // the centre column of the crown covering each pixel
   std::vector<uint16_t> land_dist_, sea_dist_;
   std::vector<uint16_t> path_dist_, off_path_dist_;  // to the nearest trail pixel, and to the nearest other
+  std::vector<uint16_t> shore_dist_;                 // from a pool's water to its nearest bank
   std::vector<uint8_t> shaded_;                      // 1 where a raised neighbour throws its shadow
   std::vector<char> out_;
 };
