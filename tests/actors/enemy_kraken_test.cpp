@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -221,6 +224,31 @@ class KrakenFightTest : public ::testing::Test {
     data.Save();
   }
 
+  /// The cells from `from` to the nearest node that reaches the Kraken on `point`, the first step first.
+  static std::vector<int> Way(const AStar& grid, int from, int point) {
+    const std::vector<int>& hits = EnemyKraken::HitPos[static_cast<std::size_t>(EnemyKraken::GetPointId(point))];
+    std::map<int, int> came{{from, from}};
+    std::deque<int> open{from};
+    while (!open.empty()) {
+      const int at = open.front();
+      open.pop_front();
+      if (std::find(hits.begin(), hits.end(), at) != hits.end()) {
+        std::vector<int> way;
+        for (int n = at; n != from; n = came[n]) way.insert(way.begin(), n);
+        return way;
+      }
+      const int column = at % Map::HorizontalNodes;
+      for (int next : {column > 0 ? at - 1 : -1, column < Map::HorizontalNodes - 1 ? at + 1 : -1,
+                       at - Map::HorizontalNodes, at + Map::HorizontalNodes}) {
+        const ANode* n = grid.GetNode(next);
+        if (!n || came.count(next) || n->IsRestrict(CharacterCategory::Main)) continue;
+        came[next] = at;
+        open.push_back(next);
+      }
+    }
+    return {};
+  }
+
   /// Seconds from the start of the countdown to the Kraken's fall.
   float Fight(int sword) {
     Data& data = *DataHolder::Get();
@@ -240,15 +268,10 @@ class KrakenFightTest : public ::testing::Test {
     for (; t < 2 * UITimer::TimeLimit && kraken->state != Character::State::Death; t += engine::Runtime::kStep) {
       const bool up = kraken->object().active_self() && kraken->state != Character::State::Run;
       if (up && hero->state == Character::State::Idle && !EnemyKraken::IsHit(hero->node->id)) {
-        const std::vector<int>& hits =
-            EnemyKraken::HitPos[static_cast<std::size_t>(EnemyKraken::GetPointId(kraken->node->id))];
-        const ANode* best = nullptr;
-        for (int id : hits) {
-          const ANode* n = grid->GetNode(id);
-          if (n && (!best || (n->pos - hero->node->pos).SqrLength() < (best->pos - hero->node->pos).SqrLength()))
-            best = n;
-        }
-        if (best) Map::Instance()->MoveCharacter(best->pos);
+        // A few cells at a time along the way, as a player taps his way round the walls.
+        const std::vector<int> way = Way(*grid, hero->node->id, kraken->node->id);
+        if (!way.empty())
+          Map::Instance()->MoveCharacter(grid->GetNode(way[std::min<std::size_t>(way.size(), 6) - 1])->pos);
       }
       game_.Step();
     }
