@@ -13,6 +13,9 @@
 #include "actors/effect_protection.h"
 #include "actors/enemy.h"
 #include "actors/enemy_boss.h"
+#include "actors/enemy_kraken.h"
+#include "actors/enemy_kraken_arm.h"
+#include "actors/enemy_kraken_debug.h"
 #include "actors/enemy_manager.h"
 #include "actors/increasing_coins.h"
 #include "actors/scattered_coin.h"
@@ -62,6 +65,7 @@
 #include "ui/ui_heart_store.h"
 #include "ui/ui_item.h"
 #include "ui/ui_item_max_store.h"
+#include "ui/ui_level_release.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
@@ -71,6 +75,7 @@
 #include "ui/ui_transfer.h"
 #include "ui/ui_warp.h"
 #include "world/date_manager.h"
+#include "world/fall_wall_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
 #include "world/popup.h"
@@ -121,6 +126,10 @@ void RegisterGameComponents() {
   CharacterMain::Register(r);
   Enemy::Register(r);
   EnemyBoss::Register(r);
+  EnemyKraken::Register(r);
+  EnemyKrakenArm::Register(r);
+  DebugKraken::Register(r);
+  DebugKrakenArm::Register(r);
   EnemyManager::Register(r);
   r.Add<Manager>("Manager", {EnumField<Area>("area"),
                              EnumField<Region>("region"),
@@ -175,11 +184,12 @@ void RegisterGameComponents() {
   UISetting::Register(r);
   UITransfer::Register(r);
   UIChange::Register(r);
+  UILevelRelease::Register(r);
   UIWarp::Register(r);
   UIBottle::Register(r);
   UIDebug::Register(r);
-  // The battle countdown of the underground and the base camp.
-  r.Add<UITimer>("UITimer", {});
+  // The battle countdown of the underground and the base camp: its three digit cells and its animator.
+  UITimer::Register(r);
   UIReview::Register(r);
   Recommend::Register(r);
   UIRecommend::Register(r);
@@ -199,6 +209,8 @@ void RegisterGameComponents() {
   r.Add<Map>("Map", {{"popup", FieldKind::Object}});
   Props::Register(r);
   PropsManager::Register(r);
+  // The underground's three falling rocks, in the order they are listed.
+  FallWallManager::Register(r);
   // The kinds of world object; the reward fields name an item and a count.
   PropsArt::Register(r);
   PropsCh::Register(r);

@@ -242,7 +242,7 @@ const std::vector<Row>& UndergroundRows() {
       {{T::Prison_0, C::Obstacle, 1}, {698, 730, 762, 794, 826, 858, 859, 860, 861, 862, 699, 700, 701, 702}, {}, {761}, kNobody},
       {{T::Prison_0, C::Obstacle, 2}, {987, 1019, 1051, 1083, 1115, 1147}, {}, {1050}, kNobody},
       {{T::Prison_0, C::Obstacle, 3}, {1274, 1306, 1338, 1370, 1402, 1435, 1436}, {}, {1337}, kNobody},
-      {{T::Prison_0, C::Obstacle, 4}, {1500, 1501, 1502, 1532, 1533, 1534}, {}, {1469}, kNobody},
+      {{T::Prison_0, C::Obstacle, 4}, {1500, 1501, 1502, 1532, 1533, 1534}, {}, {1468}, kNobody},
       {{T::Fog_0, C::Art, 0}, {}, {}, {}, kNobody},
       {{T::Fog_0, C::Art, 1}, {}, {}, {}, kNobody},
       {{T::Fog_0, C::Art, 2}, {}, {}, {}, kNobody},
@@ -299,7 +299,7 @@ const std::vector<Row>& UndergroundRows() {
       {{T::Lamp_0, C::Art, 1}, {721, 753, 785, 817}, {}, {}, kNobody},
       {{T::Lamp_0, C::Art, 2}, {916, 917, 918, 919}, {}, {}, kNobody},
       {{T::Lamp_0, C::Art, 3}, {1240, 1241, 1242, 1243}, {}, {}, kNobody},
-      {{T::Lamp_0, C::Art, 4}, {1471, 1503, 1535, 1470}, {}, {}, kNobody},
+      {{T::Lamp_0, C::Art, 4}, {1437, 1438, 1469, 1470}, {}, {}, kNobody},
       {{T::Lamp_0, C::Art, 5}, {312, 313, 344, 345}, {}, {}, kNobody},
       {{T::Lamp_0, C::Art, 6}, {340, 341, 342, 372, 373, 374}, {}, {}, kNobody},
       {{T::Lamp_0, C::Art, 7}, {653, 654, 655, 685, 686, 687}, {}, {}, kNobody},
@@ -309,7 +309,7 @@ const std::vector<Row>& UndergroundRows() {
       {{T::Lamp_0, C::Art, 11}, {1325, 1357}, {}, {}, kNobody},
       {{T::Lamp_0, C::Art, 12}, {892, 893, 894, 924, 925, 926}, {}, {}, kNobody},
       {{T::Lamp_0, C::Art, 13}, {1084, 1085, 1086, 1116, 1117, 1118}, {}, {}, kNobody},
-      {{T::Lamp_0, C::Art, 14}, {1405, 1406, 1437, 1438, 1404, 1403}, {}, {}, kNobody},
+      {{T::Lamp_0, C::Art, 14}, {1373, 1374, 1405, 1406, 1404, 1403}, {}, {}, kNobody},
       {{T::Stair, C::Spot, 7}, {}, {}, {221}, kNobody},
   };
   // clang-format on
