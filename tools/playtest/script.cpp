@@ -18,7 +18,6 @@
 #include "story/ui_serif.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
-#include "ui/ui_timer.h"
 #include "world/map.h"
 #include "world/props.h"
 #include "world/props_ch.h"
@@ -116,11 +115,6 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
       game::Map::SetEnabled(false);
       game::Sound::StopBgm();
       game::UI::Ending();
-    } else if (command == "countdown" && args(0)) {
-      // The battle countdown of the scene, started as its boss starts it: the fight against the clock can be
-      // played before the boss is in the game.
-      if (!game::UITimer::IsInstance()) return fail("this scene has no battle countdown");
-      game::UITimer::Show();
     } else if (command == "arrive" && args(1)) {
       // The hero reaches a world object as if he had walked to it, and does what it asks: the screens of the
       // objects that no walk leads to can be looked at.
