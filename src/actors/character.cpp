@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 
+#include "actors/enemy_kraken.h"
 #include "content/sound_unit.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -244,8 +245,12 @@ void Character::Attacked() {
   // The list is the one the swing was aimed at; a hit may change the opponents' own lists.
   const std::vector<engine::Handle<Character>> targets = enemies;
   for (const engine::Handle<Character>& target : targets) {
-    // A boss beside the sea monster is struck through the monster's own test, which is not in this game yet.
-    if (target && node && target->node && node->IsAround(target->node->id)) target->SetHurt(GetDamage(target.get()));
+    // While the Kraken is about, a boss is reached only from the nodes that reach the Kraken where it stands.
+    const bool hit = target && node &&
+                     (target->category == Category::Boss && EnemyKraken::instance
+                          ? EnemyKraken::IsHit(node->id)
+                          : target->node && node->IsAround(target->node->id));
+    if (hit) target->SetHurt(GetDamage(target.get()));
     attack_time = 0;
   }
   enemies.clear();

@@ -5,6 +5,7 @@
 #include "actors/effect.h"
 #include "actors/effect_attack.h"
 #include "actors/enemy.h"
+#include "actors/enemy_kraken.h"
 #include "actors/enemy_manager.h"
 #include "content/animation_asset.h"
 #include "content/sound.h"
@@ -97,8 +98,10 @@ bool CharacterMain::ExistEnemy() {
   for (const engine::Handle<Enemy>& e : EnemyManager::GetEnemies(region)) {
     Enemy* enemy = e.get();
     if (!enemy || !enemy->node || (enemy->state != State::Idle && enemy->state != State::Run)) continue;
-    // The sea monster's own reach comes with the monster.
-    if (node->IsAround(enemy->node->id)) enemies.emplace_back(enemy);
+    // The Kraken, waiting in the water, is also reached from the nodes listed for where it stands.
+    const bool kraken = enemy->state == State::Idle && enemy->param && enemy->param->attr == Enemy::Attr::Kraken &&
+                        EnemyKraken::instance && EnemyKraken::IsHit(node->id);
+    if (node->IsAround(enemy->node->id) || kraken) enemies.emplace_back(enemy);
   }
   return !enemies.empty();
 }

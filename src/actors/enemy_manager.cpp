@@ -7,6 +7,7 @@
 #include "actors/character_main.h"
 #include "actors/enemy.h"
 #include "actors/enemy_boss.h"
+#include "actors/enemy_kraken.h"
 #include "content/layer.h"
 #include "core/manager.h"
 #include "core/utils.h"
@@ -236,6 +237,26 @@ void EnemyManager::AppearDr(int node_id) {
   boss->LockedAndLoaded();
 }
 
+// ---- The Kraken ---------------------------------------------------------------------------------------------------
+
+void EnemyManager::AppearKraken(int node_id) {
+  Manager* manager = m.get();
+  engine::Object* made = manager ? manager->object().FindChild(kKrakenName) : nullptr;
+  EnemyKraken* kraken = made ? made->GetComponent<EnemyKraken>() : nullptr;
+  if (!kraken || !enemy_managed) {
+    Utils::Error("The Kraken cannot appear");
+    return;
+  }
+  made->set_name(std::string(kKrakenName));
+  Utils::SetLayer(made, region == Region::Field ? Layer::Main : Layer::Popup);
+  Data::EnemyData& slot = enemy_managed->boss;
+  kraken->Init(manager, &slot, area, region);
+  slot.SetId(Enemy::EnemyKrakenId);
+  slot.SetNode(node_id);
+  enemies.emplace_back(kraken);
+  kraken->standby();
+}
+
 // ---- Taking enemies back ----------------------------------------------------------------------------------------
 
 Enemy* EnemyManager::Take() {
@@ -292,8 +313,15 @@ void EnemyManager::DeathAll(Region region) {
   EnemyManager* self = Live(region);
   if (!self) return;
   const Enemies listed = self->enemies;
-  for (const engine::Handle<Enemy>& e : listed)
-    if (Enemy* enemy = e.get(); enemy && enemy->state != CharacterState::Death) enemy->SetHurt(100);
+  for (const engine::Handle<Enemy>& e : listed) {
+    Enemy* enemy = e.get();
+    if (!enemy || enemy->state == CharacterState::Death) continue;
+    // One caught in a swing, a flinch or the guard after a blow falls as well: otherwise it would fight on.
+    if (enemy->state == CharacterState::Attack || enemy->state == CharacterState::Hurt)
+      enemy->SetState(CharacterState::Idle);
+    enemy->guard_time = 0;
+    enemy->SetHurt(DeathAllDamage);
+  }
 }
 
 // ---- Queries ------------------------------------------------------------------------------------------------------

@@ -36,10 +36,14 @@ class EnemyManager : public MyMono {
   static constexpr int PoolSize = 5;
   static constexpr int PoolSizeDangeon = 10;
   static constexpr int EnemyMax = 5;
+  /// What `DeathAll` deals each enemy: more than any of them holds.
+  static constexpr int DeathAllDamage = 100;
   static constexpr std::string_view kTemplate = "enemy";
   static constexpr std::string_view kNamePrefix = "enemy_";
   static constexpr std::string_view kDrTemplate = "enemy_dr";
   static constexpr std::string_view kDrName = "enemy_boss";
+  /// The Kraken lives in the underground scene, under the manager's object.
+  static constexpr std::string_view kKrakenName = "enemy_kraken";
 
   /// The kinds each enemy level of an area may send, by level.
   static const std::array<std::vector<int>, 6> EnemyPattens;
@@ -96,6 +100,8 @@ class EnemyManager : public MyMono {
   bool IsNotSubjectExtinction(std::string_view name) const;
   /// The doctor boss takes the area's boss slot on `node_id` and runs at the hero at once.
   void AppearDr(int node_id);
+  /// The Kraken of the scene takes the area's boss slot on `node_id` and makes its first rise.
+  void AppearKraken(int node_id);
 
   // ---- The island's thieves and the gatekeepers ---------------------------------------------------------------
   /// The first free target that can be robbed now and whose fences let this kind through; none when none does.

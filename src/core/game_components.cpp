@@ -13,6 +13,9 @@
 #include "actors/effect_protection.h"
 #include "actors/enemy.h"
 #include "actors/enemy_boss.h"
+#include "actors/enemy_kraken.h"
+#include "actors/enemy_kraken_arm.h"
+#include "actors/enemy_kraken_debug.h"
 #include "actors/enemy_manager.h"
 #include "actors/increasing_coins.h"
 #include "actors/scattered_coin.h"
@@ -121,6 +124,10 @@ void RegisterGameComponents() {
   CharacterMain::Register(r);
   Enemy::Register(r);
   EnemyBoss::Register(r);
+  EnemyKraken::Register(r);
+  EnemyKrakenArm::Register(r);
+  DebugKraken::Register(r);
+  DebugKrakenArm::Register(r);
   EnemyManager::Register(r);
   r.Add<Manager>("Manager", {EnumField<Area>("area"),
                              EnumField<Region>("region"),

@@ -5,6 +5,7 @@
 
 #include "actors/character_main.h"
 #include "actors/effect_object.h"
+#include "actors/enemy_kraken.h"
 #include "actors/enemy_manager.h"
 #include "content/sound.h"
 #include "core/data_holder.h"
@@ -41,6 +42,8 @@ constexpr int kSkeletonQuake = 10;
 constexpr int kKrakenQuake = 20;
 // The rocks start falling this long after the Kraken's warning.
 constexpr float kKrakenRockDelay = 2;
+// And the Kraken rises this long after the rocks.
+constexpr float kKrakenRiseDelay = 4;
 constexpr int kFallRockOrder = 1000;
 // The review request follows the second box's first coin after this long.
 constexpr float kReviewDelay = 1;
@@ -128,10 +131,15 @@ bool Events::AppearKraken(Area /*area*/, Region region, Object /*obj*/, bool /*f
   UIMenu::DisabledAll();
   PropsManager::RequestStateTransition(region, PKey(PT::FallRock, PC::Art, 0), PS::Exist, false);
   if (Manager* m = Manager::Instance())
-    m->StartRoutine(Utils::Delay(kKrakenRockDelay, [] {
+    m->StartRoutine(Utils::Delay(kKrakenRockDelay, [region] {
       Manager::ShakeCamera(nullptr, kKrakenQuake, false);
-      if (Manager* now = Manager::Instance())
-        EffectObject::ShowObject(&now->object(), EffectObject::eObject::FallRock, kFallRockOrder, nullptr);
+      Manager* now = Manager::Instance();
+      if (!now) return;
+      EffectObject::ShowObject(&now->object(), EffectObject::eObject::FallRock, kFallRockOrder, nullptr);
+      // It rises as the quake dies down.
+      now->StartRoutine(Utils::Delay(kKrakenRiseDelay, [region] {
+        if (EnemyManager* pool = EnemyManager::GetInstance(region)) pool->AppearKraken(EnemyKraken::KrakenAppearNode);
+      }));
     }));
   return true;
 }
