@@ -164,6 +164,8 @@ class CharacterMain : public Character {
   void DoHeartStore();
   void DoItemBoxStore();
   void DoCashStore();
+  /// The fairy who raises a tool's level cap: her gate, OK raising the cap to its first stage.
+  void DoLevelRelease();
   void DoHint();
   /// The offer of a hint for a video, before and after the puzzle it is about; without a loaded video the
   /// character only says so.
@@ -224,6 +226,8 @@ class CharacterMain : public Character {
   /// After a blow or a swing he walks on to the object he was sent to.
   void ResumeTarget();
   void AfterGameOverFilm();
+  /// Ends an open drink offer of a lethal blow without its answer, with the coins it held back given back.
+  void WithdrawDrinkOffer(Data& data);
   /// The rise at a transfer point or at the dungeon's transfer character.
   void RiseOut();
   /// An area move that did not happen (its scene is not there): back on his node, drawn as before, in play.

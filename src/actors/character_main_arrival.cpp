@@ -104,11 +104,11 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::WarpSection: DoWarpSection(); return;
     case State::SubmarineEscape: DoSubmarineRide(); return;
     case State::Elevator: DoElevator(); return;
+    case State::LevelRelease: DoLevelRelease(); return;
     case State::MinecarSide:
     case State::MinecarFront:
       // A leg of the mine-car ride: the ride moves him on.
       return;
-    case State::LevelRelease:
     case State::Polishing:
     case State::Alchemy:
     case State::Develop:

@@ -31,6 +31,7 @@
 #include "ui/ui_heart_recovery.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
+#include "ui/ui_timer.h"
 #include "world/anode.h"
 #include "world/map.h"
 #include "world/props.h"
@@ -224,17 +225,31 @@ bool CharacterMain::SetDeath() {
   if (SetState(State::Death)) Play();
   Data* data = SavedData();
   if (!data) return false;
+  WithdrawDrinkOffer(*data);
   UIGameOver::SetPenalties();
   data->ch_main->SetNode(Map::GetRecoverNode(data->property->area));
   data->dangeondata->SetCurrentSection(2);
   data->property->SetDownState(Data::On);
   data->Save();
   AdManager::LoadVideo();
-  // The battle countdown comes with the base camp's and the underground's fights.
+  UITimer::StopTimer();
   return false;
 }
 
 bool CharacterMain::_setDeath() { return SetDeath(); }
+
+void CharacterMain::WithdrawDrinkOffer(Data& data) {
+  // A death that comes while the drink is still offered after a lethal blow (the countdown ran out meanwhile)
+  // ends the offer unanswered and gives back the coins it held back, so that the death takes its half once.
+  UIHeartRecovery* prompt = UIHeartRecovery::Instance();
+  if (!prompt || prompt->type != UIHeartRecovery::Type::Monster || !prompt->cancel_callback) return;
+  prompt->ok_callback = nullptr;
+  prompt->cancel_callback = nullptr;
+  prompt->Close();
+  data.property->AddCoin(penalties_coin);
+  penalties_coin = 0;
+  data.Save();
+}
 
 void CharacterMain::Died() {
   Help::SetActive(false);

@@ -19,6 +19,7 @@
 #include "ui/ui_cash.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_item_max_store.h"
+#include "ui/ui_level_release.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_reward.h"
@@ -130,6 +131,30 @@ void CharacterMain::DoItemBoxStore() {
       [self] {
         if (CharacterMain* hero = self.get()) hero->CancelAction();
       });
+}
+
+void CharacterMain::DoLevelRelease() {
+  Props* target = target_props.get();
+  if (!target) {
+    CancelAction();
+    return;
+  }
+  SetScreenOff();
+  const ItemType item = target->GetLevelReleaseItem();
+  // The popup of the end of the fairy's jump shows the tool.
+  levelrelease_item = item;
+  engine::Handle<CharacterMain> self(this);
+  UILevelRelease::Show(
+      [self, item] {
+        if (CharacterMain* hero = self.get()) {
+          hero->GivePlayBackFromScreen();
+          hero->LevelReleaseOK(item);
+        }
+      },
+      [self] {
+        if (CharacterMain* hero = self.get()) hero->CancelAction();
+      },
+      target);
 }
 
 // ---- Crafting ----------------------------------------------------------------------------------------------------

@@ -6,6 +6,6 @@ namespace game {
 
 // Texts that a screen's template carries itself (a panel's title), translated like every other text. A
 // `CustomText` names one with its field `template_text`.
-ENGINE_ENUM(TemplateTextType, Settings, Elevator)
+ENGINE_ENUM(TemplateTextType, Settings, Elevator, TimeOver)
 
 }  // namespace game

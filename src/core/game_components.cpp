@@ -65,6 +65,7 @@
 #include "ui/ui_heart_store.h"
 #include "ui/ui_item.h"
 #include "ui/ui_item_max_store.h"
+#include "ui/ui_level_release.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
@@ -74,6 +75,7 @@
 #include "ui/ui_transfer.h"
 #include "ui/ui_warp.h"
 #include "world/date_manager.h"
+#include "world/fall_wall_manager.h"
 #include "world/light_object.h"
 #include "world/map.h"
 #include "world/popup.h"
@@ -182,11 +184,12 @@ void RegisterGameComponents() {
   UISetting::Register(r);
   UITransfer::Register(r);
   UIChange::Register(r);
+  UILevelRelease::Register(r);
   UIWarp::Register(r);
   UIBottle::Register(r);
   UIDebug::Register(r);
-  // The battle countdown of the underground and the base camp.
-  r.Add<UITimer>("UITimer", {});
+  // The battle countdown of the underground and the base camp: its three digit cells and its animator.
+  UITimer::Register(r);
   UIReview::Register(r);
   Recommend::Register(r);
   UIRecommend::Register(r);
@@ -206,6 +209,8 @@ void RegisterGameComponents() {
   r.Add<Map>("Map", {{"popup", FieldKind::Object}});
   Props::Register(r);
   PropsManager::Register(r);
+  // The underground's three falling rocks, in the order they are listed.
+  FallWallManager::Register(r);
   // The kinds of world object; the reward fields name an item and a count.
   PropsArt::Register(r);
   PropsCh::Register(r);

@@ -34,6 +34,7 @@
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
 #include "world/date_manager.h"
+#include "world/fall_wall_manager.h"
 #include "world/map.h"
 #include "world/props.h"
 #include "world/props_manager.h"
@@ -78,6 +79,7 @@ void Manager::Init() {
   map = Map::Init(this, area);
   sorted_m = SortedManager::Init(this);
   if (PropsManager* props = PropsManager::Init(area, region, &object())) props->Prepare();
+  FallWallManager::Init(this);
   // The scene object carries the enemy pool of its region; a bare manager without one has no enemies at all.
   if (object().GetComponent<EnemyManager>()) EnemyManager::Init(area, region, &object());
   SetBGM();

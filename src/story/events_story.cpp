@@ -24,6 +24,7 @@
 #include "ui/ui_heart_store.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_timer.h"
+#include "world/fall_wall_manager.h"
 #include "world/props_ch.h"
 #include "world/props_manager.h"
 
@@ -135,7 +136,10 @@ bool Events::AppearKraken(Area /*area*/, Region region, Object /*obj*/, bool /*f
       Manager::ShakeCamera(nullptr, kKrakenQuake, false);
       Manager* now = Manager::Instance();
       if (!now) return;
-      EffectObject::ShowObject(&now->object(), EffectObject::eObject::FallRock, kFallRockOrder, nullptr);
+      EffectObject* debris =
+          EffectObject::ShowObject(&now->object(), EffectObject::eObject::FallRock, kFallRockOrder, nullptr);
+      // Kept for the countdown's end and the collapse, which thicken it.
+      if (FallWallManager* walls = FallWallManager::instnce.get()) walls->fall_effect = debris;
       // It rises as the quake dies down.
       now->StartRoutine(Utils::Delay(kKrakenRiseDelay, [region] {
         if (EnemyManager* pool = EnemyManager::GetInstance(region)) pool->AppearKraken(EnemyKraken::KrakenAppearNode);

@@ -21,6 +21,7 @@
 #include "ui/ui_heart.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_reward.h"
+#include "ui/ui_timer.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,7 @@ constexpr std::string_view kHeart = "heart";
 constexpr std::string_view kCoin = "coin";
 constexpr std::string_view kMenu = "menu";
 constexpr std::string_view kReward = "reward";
+constexpr std::string_view kBattleTimer = "battle_timer";
 
 // Fades of the films, in waits of 0.01 s.
 constexpr float kVeilSteps = 10;
@@ -95,6 +97,10 @@ void UI::Init() {
   UICoin::Init(root->FindChild(kCoin));
   UIMenu::Init(root->FindChild(kMenu));
   UIReward::Init(root->FindChild(kReward));
+  // Only the two battle areas have a countdown.
+  const Data* data = SavedData();
+  const Area area = data ? data->property->area : Area::None;
+  if (area == Area::UnderGround || area == Area::BaseCamp_0) UITimer::Init(root->FindChild(kBattleTimer));
   SetFilm(false, false);
   if (engine::SpriteRenderer* front = ui->front_film.get()) {
     ui->opening_text_en = Utils::GetComponent<CustomText>(&front->object(), kTextEn);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "actors/character_main.h"
+#include "actors/effect_object.h"
 #include "actors/enemy_manager.h"
 #include "content/custom_text.h"
 #include "content/prefab_asset.h"
@@ -30,6 +31,7 @@
 #include "ui/ui.h"
 #include "ui/ui_timer.h"
 #include "world/anode.h"
+#include "world/fall_wall_manager.h"
 #include "world/props_manager.h"
 
 namespace game {
@@ -51,6 +53,8 @@ constexpr float kTextCentre = 20;
 constexpr float kTextFloor = -36;
 constexpr int kShakes = 10;
 constexpr int kCollapseShakes = 60;
+// The debris thickens as the cave comes down.
+constexpr float kDebrisRate = 30;
 
 // The underground's way out, and where the collapse leaves the hero at the base camp.
 constexpr int kExitNode = 1467;
@@ -200,6 +204,7 @@ engine::Routine UI::_EndingUnderGround() {
   UITimer::SetState(UITimer::State::Ending);
   UITimer::SetActive(false);
   DeleteEndeingCh();
+  FallWallManager::RemoveAllRock();
   if (CharacterMain* hero = Manager::Main()) hero->SetVisibility(true);
   StartRoutine(FadeFrontFilm(1, 0, kFilmFade));
   co_await Wait(1);
@@ -220,6 +225,8 @@ void UI::ArrivingPrincess() {
 
 engine::Routine UI::_ArrivingPrincess() {
   Manager::ShakeCamera(nullptr, kCollapseShakes, true);
+  const FallWallManager* walls = FallWallManager::instnce.get();
+  if (EffectObject* debris = walls ? walls->fall_effect.get() : nullptr) debris->SetRateOverTime(kDebrisRate);
   UITimer::SetState(UITimer::State::Collapse);
   co_await Wait(5);
   co_await FadeFrontFilm(0, 1, kCollapseFade);

@@ -5,8 +5,10 @@
 #include "enemy_fixture.h"
 #include "savedata/item_data.h"
 #include "savedata/polish_data.h"
+#include "ui/ui.h"
 #include "ui/ui_heart.h"
 #include "ui/ui_heart_recovery.h"
+#include "ui/ui_timer.h"
 #include "world/props.h"
 
 namespace game {
@@ -155,6 +157,33 @@ TEST_F(HeroCombatTest, DecliningTheDrinkGivesTheCoinsBackBeforeTheDeathHalvesThe
   EXPECT_EQ(data_->property->coin.Get(), 50) << "half, not a quarter";
   EXPECT_EQ(data_->property->death_penalty, 0);
   EXPECT_EQ(data_->item->GetItemCount(Item::RecoveryDrink), 1);
+}
+
+TEST_F(HeroCombatTest, TimeRunningOutWhileTheDrinkIsOfferedWithdrawsTheOfferAndTakesHalfTheCoinsOnce) {
+  CharacterMain* hero = Hero(Id(0, 0));
+  manager_->main = hero;
+  data_->property->area = Area::UnderGround;
+  const engine::TemplateData* templ = game_.runtime().assets().templ("battle_timer");
+  UITimer::Init(game_.runtime().Instantiate(*templ, &UI::Instance()->object()));
+  UITimer::Show();
+  game_.Run(1);
+  Hearts(0);
+  data_->item->AddItem(Item::RecoveryDrink, 1);
+  data_->property->coin.Set(100);
+  hero->SetHurt(2);
+  game_.Run(0.3f);
+  ASSERT_NE(UIHeartRecovery::Instance(), nullptr);
+  ASSERT_EQ(data_->property->coin.Get(), 50);
+  // The countdown runs out before the player answers: a second, the shake, then his death.
+  game_.clock().Advance(UITimer::TimeLimit);
+  game_.Run(3.5f);
+  EXPECT_EQ(hero->state, State::Death);
+  EXPECT_EQ(data_->property->coin.Get(), 50) << "half, not a quarter";
+  EXPECT_EQ(data_->property->death_penalty, 0);
+  EXPECT_EQ(data_->item->GetItemCount(Item::RecoveryDrink), 1) << "the offer was not taken";
+  EXPECT_EQ(UIHeartRecovery::Instance(), nullptr);
+  EXPECT_EQ(UITimer::GetState(), UITimer::State::Playing);
+  UITimer::instance.reset();
 }
 
 TEST_F(HeroCombatTest, TheTentRestsOnlyAMissingHeartAndNoBlowLandsWhileItsBarRuns) {

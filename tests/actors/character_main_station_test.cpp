@@ -7,10 +7,13 @@
 
 #include "actors/character_main.h"
 #include "character_fixture.h"
+#include "engine/render/sprite_renderer.h"
 #include "savedata/dangeon_data.h"
+#include "savedata/event_data.h"
 #include "savedata/item_data.h"
 #include "story/ui_serif.h"
 #include "ui/ui_item_max_store.h"
+#include "ui/ui_level_release.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_reward.h"
 #include "world/props.h"
@@ -148,6 +151,54 @@ TEST_F(CharacterStationTest, AFenceBeingBuiltOpensItsCraftingScreenAndOKStartsTh
     EXPECT_EQ(hero_->state, State::Doing);
     EXPECT_TRUE(hero_->target_props) << "the work's end finishes the fence";
   }
+}
+
+TEST_F(CharacterStationTest, TheLevelReleaseFairyRaisesAToolsCapOnlyFromItsFirstStage) {
+  struct Case {
+    int stage;
+    bool spoken;  // her own moment has come: the check mark shows
+  };
+  // The fairy of the pickaxe; her arrival moment is a value of the scene.
+  const auto event = EventsTrigger::FirstFairyRescue;
+  for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{0, true}}) {
+    data_->item->SetLevelRelease(ItemType::Pickaxe, c.stage);
+    if (c.spoken) data_->events->Occur(event);
+    engine::Object* o = engine::Object::Create("mob_8", &manager_->object());
+    o->set_local_position({Node(kAt)->pos + engine::Vec2{8, 0}, 0});
+    auto* fairy = o->AddComponent<PropsCh>();
+    fairy->type = PropsType::Mob;
+    fairy->category = PropsCategory::Ch;
+    fairy->id = 8;
+    fairy->area = Area::Island;
+    fairy->region = Region::Field;
+    fairy->arrived_event = event;
+    fairy->SetStateRef();
+    fairy->state->state = PropsState::Exist;
+    hero_->target_props = fairy;
+    hero_->DoAction(State::LevelRelease, ItemType::None);
+    UILevelRelease* gate = UILevelRelease::instance.get();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_FALSE(gate->touch_ok->GetEnabled()) << "OK waits for the gate to open";
+    game_.Run(0.2f);
+    EXPECT_EQ(gate->sprite_item->sprite()->name, "icon_pickaxe");
+    EXPECT_EQ(gate->sprite_check->object().active_self(), c.spoken) << c.stage;
+    EXPECT_TRUE(gate->touch_ok->GetEnabled()) << "the check mark does not gate OK";
+    gate->OnOK();
+    gate->OnOK();
+    const int raised = c.stage == 0 ? 1 : c.stage;
+    EXPECT_EQ(data_->item->GetLevelReleaseValue(ItemType::Pickaxe), raised) << c.stage;
+    EXPECT_EQ(hero_->state, c.stage == 0 ? State::Jump : State::Idle) << c.stage;
+    EXPECT_EQ(BackInPlay(), c.stage != 0) << c.stage;
+    game_.Run(2);
+    EXPECT_FALSE(UILevelRelease::IsActive());
+    EXPECT_TRUE(BackInPlay()) << c.stage;
+    EXPECT_EQ(hero_->levelrelease_item, ItemType::None);
+    o->Destroy();
+    data_->events->Reset(event);
+  }
+  // What OK raised is in the store.
+  DataHolder::Clear();
+  EXPECT_EQ(DataHolder::Init()->item->GetLevelReleaseValue(ItemType::Pickaxe), 1);
 }
 
 }  // namespace
