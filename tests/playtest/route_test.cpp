@@ -14,6 +14,7 @@
 #include "savedata/labo_data.h"
 #include "savedata/property.h"
 #include "ui/ui.h"
+#include "ui/ui_heart_store.h"
 #include "world/props.h"
 #include "world/props_category.h"
 #include "world/props_type.h"
@@ -113,6 +114,11 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
       {"ride 12", "stops at floors 0, 5, 10, 15 and 20"},
       {"level Sword 2.5 props_spot/anvil_0_0", "whole level"},
       {"level Stick 3 props_spot/anvil_0_0", "no item is called Stick"},
+      {"sell Wood 2.5 props_ch/mob_0", "sell takes a whole count"},
+      {"sell Gold 3 props_ch/mob_0", "no item is called Gold"},
+      {"sell Wood props_ch/mob_0", "cannot read"},
+      {"buy-hearts 0 props_ch/mob_3", "buy-hearts takes a whole count"},
+      {"buy-hearts props_ch/mob_3", "cannot read"},
   };
   for (const Case& c : cases) {
     Write("bad.txt", std::string("# a comment\npick props_item/shovel_0\n") + c.line + "\n");
@@ -344,6 +350,38 @@ TEST_F(RouteTest, TheSwordIsRaisedAtTheAnvilUntilTheMaterialsRunShort) {
   EXPECT_EQ(data->item->GetItemCount(ItemType::Silver), 0);
   EXPECT_NE(said.find("stuck at step 2 of 2 (raise the Sword to level 4"), std::string::npos) << said;
   EXPECT_NE(said.find("materials are short"), std::string::npos) << said;
+}
+
+// In the village the castaway sells just the count asked for, not all he holds, and the coins buy hearts from the
+// heart seller, one a visit, until the next costs more than he has: the step says so and leaves the store.
+TEST_F(RouteTest, GoodsAreSoldForCoinsThatBuyHeartsWhileTheyLast) {
+  using game::PropsCategory;
+  using game::PropsType;
+  Write("shop.txt", "sell Wood 25 props_ch/mob_0\nbuy-hearts 6 props_ch/mob_3\nbuy-hearts 7 props_ch/mob_3\n");
+  Driver driver(SavedGame());
+  driver.Store("CH_NODE_ID_0_0", "580");
+  for (auto [type, id] : {std::pair{PropsType::Tent_1, 0}, {PropsType::Mob, 0}, {PropsType::Mob, 3}})
+    driver.Store(StateKey(type, type == PropsType::Mob ? PropsCategory::Ch : PropsCategory::Art, id), "2");
+  // The way from the village to the heart seller: every tree, bush and boulder gone, the trails laid.
+  for (auto [type, last] : {std::pair{PropsType::Tree_0, 30}, {PropsType::Tree_1, 15}, {PropsType::Rock_1, 3}})
+    for (int id = 0; id <= last; ++id) driver.Store(StateKey(type, PropsCategory::Obstacle, id), "0");
+  for (int id = 0; id <= 3; ++id) driver.Store(StateKey(PropsType::Path_0, PropsCategory::Path, id), "2");
+  driver.Store("COIN", "0");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Wood), "30");
+  ::testing::internal::CaptureStderr();
+  const bool done = RunRoute(driver, Options("shop"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(done);
+  // 25 wood at 3 coins; the fifth and sixth hearts cost 20 and 30, the seventh 60.
+  EXPECT_NE(said.find("stuck at step 3 of 3"), std::string::npos) << said;
+  EXPECT_NE(said.find("25 coins do not pay for a heart of 60"), std::string::npos) << said;
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->item->GetItemCount(ItemType::Wood), 5);
+  EXPECT_EQ(data->property->coin.Get(), 25);
+  EXPECT_EQ(data->property->heart.max, 12);
+  EXPECT_EQ(data->property->heart.min, 12);
+  EXPECT_EQ(game::UIHeartStore::Instance(), nullptr);
 }
 
 // Every renewable thing on the island takes a tap where it shows once all of them stand: none hides under another's

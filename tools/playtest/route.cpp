@@ -807,7 +807,10 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
           "step " + std::to_string(i + 1) + " of " + std::to_string(steps.size()) + " (" + DeedWords(steps[i]) + ")";
       if (!player.Do(steps[i], error)) return stuck(step, error);
       if (engine::LoggedErrorCount() > 0) return stuck(step, "the game logged an error");
-      std::printf("%6.0f s  %s\n", player.played(), step.c_str());
+      // The hearts after each step show where a long chapter wears the castaway down.
+      const game::Data* data = game::DataHolder::Get();
+      std::printf("%6.0f s  %s, hearts %d of %d\n", player.played(), step.c_str(), data ? data->property->heart.min : 0,
+                  data ? data->property->heart.max : 0);
       std::fflush(stdout);
     }
   }

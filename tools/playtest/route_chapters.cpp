@@ -98,6 +98,16 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
     }
     step.deed = Deed::Stairs;
     step.count = static_cast<int>(floor);
+  } else if ((deed == "sell" && w.size() == 4) || (deed == "buy-hearts" && w.size() == 3)) {
+    double count = 0;
+    if (!Number(w[deed == "sell" ? 2 : 1], count) || count != static_cast<int>(count)) {
+      why = deed + " takes a whole count";
+      return false;
+    }
+    step.deed = deed == "sell" ? Deed::Sell : Deed::BuyHearts;
+    if (step.deed == Deed::Sell) step.item = item(w[1]);
+    step.count = static_cast<int>(count);
+    step.object = w.back();
   } else if (deed == "level" && w.size() == 4) {
     double level = 0;
     if (!Number(w[2], level) || level != static_cast<int>(level)) {

@@ -21,15 +21,17 @@ enum class Deed {
   Craft,   // ask a villager for a tool through his screen until it is held
   Visit,   // walk to a villager until his story has been told
   // The story's steps (route_story.cpp):
-  WaitFor,  // wait, answering each screen, until a story moment has come
-  Fight,    // walk at the nearest enemy on screen until none is left where the castaway is
-  Enter,    // walk into the laboratory until its window is open
-  Leave,    // walk out of the laboratory by the cottage's door until he stands on the island again
-  WalkTo,   // tap the ground at a thing that takes no taps until the castaway stands by it (or has left the region)
-  Stairs,   // take the stairs of each floor of the laboratory until the floor is reached
-  Ride,     // take the laboratory's elevator from the floor he is on until the floor is reached
-  Level,    // raise a tool at the anvil through its screen until it stands at the level
-  Ending,   // sit through the ending until the game has opened again
+  WaitFor,    // wait, answering each screen, until a story moment has come
+  Fight,      // walk at the nearest enemy on screen until none is left where the castaway is
+  Enter,      // walk into the laboratory until its window is open
+  Leave,      // walk out of the laboratory by the cottage's door until he stands on the island again
+  WalkTo,     // tap the ground at a thing that takes no taps until the castaway stands by it (or has left the region)
+  Stairs,     // take the stairs of each floor of the laboratory until the floor is reached
+  Ride,       // take the laboratory's elevator from the floor he is on until the floor is reached
+  Level,      // raise a tool at the anvil through its screen until it stands at the level
+  Ending,     // sit through the ending until the game has opened again
+  Sell,       // sell some of an item to the buyer through his panel until that many fewer are held
+  BuyHearts,  // buy hearts from the heart seller through his store until the hearts number that many
 };
 
 /// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
@@ -37,8 +39,8 @@ enum class Deed {
 struct RouteStep {
   Deed deed;
   std::string object;                          // the object of the deed; for Gather, the first of the sources
-  ItemType item = ItemType::None;              // Gather, Craft: the item to hold; Level: the tool
-  int count = 1;                               // Gather: how many to hold; Stairs: the floor; Level: the level
+  ItemType item = ItemType::None;              // Gather, Craft: the item to hold; Level: the tool; Sell: the goods
+  int count = 1;                               // Gather, Sell: how many; Stairs: floor; Level: level; BuyHearts: hearts
   EventsTrigger moment = EventsTrigger::None;  // WaitFor: the story moment
   std::vector<std::string> sources;            // Gather: the renewable objects to take turns on, nearest first
   double limit = 0;                            // game seconds the step may take; 0 takes the deed's usual limit
@@ -68,6 +70,8 @@ struct RouteChapter {
 ///   stairs FLOOR                  0 to 21
 ///   ride FLOOR                    0, 5, 10, 15 or 20
 ///   level ITEM LEVEL OBJECT       the anvil
+///   sell ITEM COUNT OBJECT        the buyer, e.g. props_ch/mob_0
+///   buy-hearts HEARTS OBJECT      the heart seller, e.g. props_ch/mob_3; HEARTS is the number to have in all
 /// Any step may end in "within SECONDS" (game time). False with `error` (file and line) on the first fault.
 bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error);
 /// The steps of the chapter together with those of every chapter it comes after, from the beach on.

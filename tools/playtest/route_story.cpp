@@ -1,11 +1,13 @@
 // The route's steps through the island's story: waiting for a moment of the story, fighting what comes, walking
-// into the laboratory and down or up its stairs, raising a tool at the anvil and sitting through an ending. Every
-// tap lands where the player sees the thing he taps, as in the other steps.
+// into the laboratory and down or up its stairs, raising a tool at the anvil, selling goods and buying hearts in the
+// village, and sitting through an ending. Every tap lands where the player sees the thing he taps, as in the other
+// steps.
 
 #include "route_story.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,9 @@
 #include "savedata/item_data.h"
 #include "savedata/labo_data.h"
 #include "savedata/property.h"
+#include "ui/ui_cash.h"
+#include "ui/ui_heart.h"
+#include "ui/ui_heart_store.h"
 #include "ui/ui_manufact.h"
 #include "world/anode.h"
 #include "world/astar.h"
@@ -124,6 +129,8 @@ class StoryStep {
       case Deed::Ride: return Ride(why);
       case Deed::Level: return Level(why);
       case Deed::Ending: return Ending(why);
+      case Deed::Sell: return Sell(why);
+      case Deed::BuyHearts: return BuyHearts(why);
       default: why = "not a step of the story"; return false;
     }
   }
@@ -513,6 +520,145 @@ class StoryStep {
     return true;
   }
 
+  static int Held(game::ItemType item) {
+    const game::Data* data = Saved();
+    return data && data->item ? std::max(data->item->GetItemCount(item), 0) : 0;
+  }
+
+  static int HeartPoints() {
+    const game::Data* data = Saved();
+    return data && data->property ? data->property->heart.max : 0;
+  }
+
+  // Taps the villager and waits until his screen shows the button at the path `button` gives, ready to take a tap.
+  // None with `why`; `again` says whether another tap may yet open it.
+  std::optional<engine::Vec2> OpenScreenOf(const std::function<std::string()>& button, std::string& why, bool& again) {
+    again = false;
+    if (!player_.WaitFor([&] { return player_.Ready(); }, kFloorChange)) {
+      why = "play did not come back to the player: " + player_.Busy();
+      return std::nullopt;
+    }
+    const auto tap = driver_.PixelOf("Manager/" + step_.object + "/touch", why);
+    if (!tap) return std::nullopt;
+    driver_.Tap(*tap);
+    // He walks up to the villager; the screen scales in.
+    for (double t = 0; t < kFloorChange + kScreenOpens; t += kLook) {
+      const std::string path = button();
+      std::string ignored;
+      if (!path.empty())
+        if (auto pixel = driver_.PixelOf(path, ignored)) return pixel;
+      player_.Wait(kLook);
+    }
+    why = "tapped " + step_.object + " and its screen did not open; " + player_.Busy();
+    again = true;
+    return std::nullopt;
+  }
+
+  // The buyer's panel: the goods' slot on the first sheet, +10 and +1 until the count to sell is right, then sell.
+  bool Sell(std::string& why) {
+    const std::string goods(engine::NameOf(step_.item));
+    const int keep = Held(step_.item) - step_.count;
+    if (keep < 0) {
+      why = "only " + std::to_string(Held(step_.item)) + " " + goods + " are held to sell";
+      return false;
+    }
+    const game::UICash::Prices& sheet = game::UICash::SheetTable(game::UICash::Tab::Item);
+    const auto slot =
+        std::find_if(sheet.begin(), sheet.end(), [&](const auto& row) { return row.first == step_.item; });
+    if (slot == sheet.end()) {
+      why = "the buyer here takes no " + goods;
+      return false;
+    }
+    const std::string slot_path = "/sheet_0/item_" + std::to_string(slot - sheet.begin()) + "/pedestal";
+    const auto panel = [] { return game::UICash::Instance(); };
+    const auto in_panel = [&](const std::string& path) {
+      const game::UICash* p = panel();
+      return p && !p->closing ? p->object().Path() + path : std::string();
+    };
+    const auto sold = [&] { return Held(step_.item) <= keep && player_.Ready(); };
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (sold()) return true;
+      if (OutOfTime(why)) return false;
+      bool again = false;
+      const auto pick = OpenScreenOf([&] { return in_panel(slot_path); }, why, again);
+      if (!pick) {
+        if (!again) return false;
+        continue;
+      }
+      driver_.Tap(*pick);
+      player_.Wait(0.5);
+      const int want = Held(step_.item) - keep;
+      const auto counted = [&] { return panel() && panel()->sales ? panel()->sales->sales_count : -1; };
+      for (int taps = 0; counted() >= 0 && counted() < want && taps < want; ++taps) {
+        const auto button =
+            driver_.PixelOf(in_panel(counted() + 10 <= want ? "/sales/b_plus_10" : "/sales/b_plus"), why);
+        if (!button) break;
+        driver_.Tap(*button);
+        player_.Wait(0.3);
+      }
+      if (counted() != want) {
+        why = "the sale panel counts " + std::to_string(counted()) + " " + goods + " to sell, not " +
+              std::to_string(want);
+        std::string ignored;
+        if (auto close = driver_.PixelOf(in_panel("/b_close"), ignored)) driver_.Tap(*close);
+        return false;
+      }
+      const auto fix = driver_.PixelOf(in_panel("/sales/b_fix"), why);
+      if (!fix) return false;
+      driver_.Tap(*fix);
+      // The coins fly to the counter; the castaway stands ready again.
+      if (player_.WaitFor(sold, kFloorChange)) return true;
+    }
+    why = "sold at " + step_.object + " " + std::to_string(kTries) + " times and still " +
+          std::to_string(Held(step_.item)) + " " + goods + " are held; " + player_.Busy();
+    return false;
+  }
+
+  // The heart seller's store, one heart a visit: its OK while the coins pay for it.
+  bool BuyHearts(std::string& why) {
+    const int goal = step_.count * game::UIHeartStore::kPointsPerHeart;
+    const auto store = [] {
+      const game::UIHeartStore* s = game::UIHeartStore::Instance();
+      return s && !s->IsClosing() ? s : nullptr;
+    };
+    const auto full = [&] { return HeartPoints() >= goal && game::UIHeart::IsValid() && player_.Ready(); };
+    int tries = 0;
+    while (!full()) {
+      if (OutOfTime(why)) return false;
+      const int before = HeartPoints();
+      // The cancel takes taps once the store has scaled in; the OK only when the coins pay.
+      bool again = false;
+      const auto cancel =
+          OpenScreenOf([&] { return store() ? store()->object().Path() + "/b_cancel" : std::string(); }, why, again);
+      if (!cancel) {
+        if (!again || ++tries >= kTries) return false;
+        continue;
+      }
+      const game::UIHeartStore* s = store();
+      std::string ignored;
+      const auto ok = s ? driver_.PixelOf(s->object().Path() + "/b_ok", ignored) : std::nullopt;
+      if (!s || !s->CanSell() || !s->IsAffordable() || !ok) {
+        const game::Data* data = Saved();
+        why = s && !s->CanSell() ? "the heart seller has no more hearts to sell"
+                                 : std::to_string(data ? data->property->coin.Get() : 0) +
+                                       " coins do not pay for a heart of " + std::to_string(s ? s->GetPrice() : 0);
+        driver_.Tap(*cancel);
+        player_.Wait(1);
+        return false;
+      }
+      driver_.Tap(*ok);
+      // The heart is added and, a moment later, all of them fill up.
+      player_.WaitFor([&] { return HeartPoints() > before && game::UIHeart::IsValid() && player_.Ready(); },
+                      kFloorChange);
+      tries = HeartPoints() > before ? 0 : tries + 1;
+      if (tries >= kTries) {
+        why = "the heart store's OK did not add a heart; " + player_.Busy();
+        return false;
+      }
+    }
+    return true;
+  }
+
   // The film, the words, the shake and the reload: the game opens again from its boot scene.
   bool Ending(std::string& why) {
     bool reloaded = false;
@@ -546,7 +692,9 @@ bool IsStoryDeed(Deed deed) {
     case Deed::Stairs:
     case Deed::Ride:
     case Deed::Level:
-    case Deed::Ending: return true;
+    case Deed::Ending:
+    case Deed::Sell:
+    case Deed::BuyHearts: return true;
     default: return false;
   }
 }
@@ -560,6 +708,8 @@ double StoryLimit(Deed deed) {
     case Deed::WalkTo: return 60;
     case Deed::Level: return 600;
     case Deed::Ending: return 120;
+    case Deed::Sell: return 300;
+    case Deed::BuyHearts: return 600;
     default: return 90;
   }
 }
@@ -577,6 +727,9 @@ std::string StoryWords(const RouteStep& step) {
       return "raise the " + std::string(engine::NameOf(step.item)) + " to level " + std::to_string(step.count) +
              " at " + step.object;
     case Deed::Ending: return "sit through the ending";
+    case Deed::Sell:
+      return "sell " + std::to_string(step.count) + " " + std::string(engine::NameOf(step.item)) + " to " + step.object;
+    case Deed::BuyHearts: return "buy hearts from " + step.object + " until there are " + std::to_string(step.count);
     default: return step.object;
   }
 }
