@@ -124,6 +124,7 @@ engine::Routine EnemyKraken::FirstShow() {
   idle_time = 0;
   SetIdle();
   SetArmIdle();
+  UITimer::Show();
   EndAppear();
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "savedata/enemy_managed.h"
 #include "savedata/item_data.h"
 #include "ui/ui_timer.h"
+#include "world/map.h"
 
 namespace game {
 namespace {
@@ -203,6 +207,91 @@ TEST_F(EnemyKrakenTest, ItsFallStopsTheCountdownAndFellsEveryOtherEnemyBeforeThe
   EXPECT_TRUE(kraken->object().active_self()) << "it stays where it fell";
   Until([] { return UI::IsFrontFilmActive(); }, 5);
   UITimer::instance.reset();
+}
+
+// The fight in the cave itself, by a player who walks to the nearest node that reaches the Kraken each time it comes
+// up, with the sword the story allows by then and without boots. The bridges are built and the walls broken, as
+// they are once he has come this far.
+class KrakenFightTest : public ::testing::Test {
+ protected:
+  KrakenFightTest() : game_(nullptr) {
+    RegisterGameComponents();
+    Data& data = game_.Saved();
+    data.property->SetDownState(Data::Off);
+    data.property->SetOpening(Data::Off);
+    data.property->SetArea(Area::UnderGround);
+    data.ch_main->SetNode(1522);
+    data.Save();
+  }
+
+  /// The cells from `from` to the nearest node that reaches the Kraken on `point`, the first step first.
+  static std::vector<int> Way(const AStar& grid, int from, int point) {
+    const std::vector<int>& hits = EnemyKraken::HitPos[static_cast<std::size_t>(EnemyKraken::GetPointId(point))];
+    std::map<int, int> came{{from, from}};
+    std::deque<int> open{from};
+    while (!open.empty()) {
+      const int at = open.front();
+      open.pop_front();
+      if (std::find(hits.begin(), hits.end(), at) != hits.end()) {
+        std::vector<int> way;
+        for (int n = at; n != from; n = came[n]) way.insert(way.begin(), n);
+        return way;
+      }
+      const int column = at % Map::HorizontalNodes;
+      for (int next : {column > 0 ? at - 1 : -1, column < Map::HorizontalNodes - 1 ? at + 1 : -1,
+                       at - Map::HorizontalNodes, at + Map::HorizontalNodes}) {
+        const ANode* n = grid.GetNode(next);
+        if (!n || came.count(next) || n->IsRestrict(CharacterCategory::Main)) continue;
+        came[next] = at;
+        open.push_back(next);
+      }
+    }
+    return {};
+  }
+
+  /// Seconds from the start of the countdown to the Kraken's fall.
+  float Fight(int sword) {
+    Data& data = *DataHolder::Get();
+    data.item->AddItem(ItemType::Sword, 1);
+    data.item->SetLevel(ItemType::Sword, sword);
+    game_.runtime().LoadScene("underground");
+    game_.Run(1);
+    AStar* grid = Map::GetAStar(Region::Field);
+    for (const auto& n : grid->nodes)
+      if (n && EnemyKraken::GetPointId(n->id) < 0) n->ClearRestrict();
+    EnemyManager::GetInstance(Region::Field)->AppearKraken(EnemyKraken::KrakenAppearNode);
+    EnemyKraken* kraken = EnemyKraken::instance.get();
+    CharacterMain* hero = Manager::Main();
+    for (float t = 0; t < 10 && kraken->state != Character::State::Idle; t += engine::Runtime::kStep) game_.Step();
+    game_.Run(UITimer::kStartDelay);
+    float t = 0;
+    for (; t < 2 * UITimer::TimeLimit && kraken->state != Character::State::Death; t += engine::Runtime::kStep) {
+      const bool up = kraken->object().active_self() && kraken->state != Character::State::Run;
+      if (up && hero->state == Character::State::Idle && !EnemyKraken::IsHit(hero->node->id)) {
+        // A few cells at a time along the way, as a player taps his way round the walls.
+        const std::vector<int> way = Way(*grid, hero->node->id, kraken->node->id);
+        if (!way.empty())
+          Map::Instance()->MoveCharacter(grid->GetNode(way[std::min<std::size_t>(way.size(), 6) - 1])->pos);
+      }
+      game_.Step();
+    }
+    EXPECT_EQ(kraken->state, Character::State::Death);
+    return t;
+  }
+
+  testing::GameRuntime game_;
+};
+
+TEST_F(KrakenFightTest, WithTheSwordTheFairyAllowsItFallsWellWithinTheCountdown) {
+  const float seconds = Fight(40);
+  RecordProperty("seconds", std::to_string(seconds));
+  EXPECT_LT(seconds, UITimer::TimeLimit * 0.75f);
+}
+
+TEST_F(KrakenFightTest, WithTheSwordAllowedBeforeTheFairyItCanStillBeBeaten) {
+  const float seconds = Fight(30);
+  RecordProperty("seconds", std::to_string(seconds));
+  EXPECT_LT(seconds, UITimer::TimeLimit);
 }
 
 }  // namespace

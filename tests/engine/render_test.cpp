@@ -244,6 +244,12 @@ TEST_F(RenderTest, LitCameraMultipliesAmbientAndAddsGlowsExceptForUnlit) {
   EXPECT_GT(At(1, 3) & 255, 0xc0u);  // next to the lamp
   EXPECT_EQ(At(1, 7), 0xff808080u);  // out of its reach
   EXPECT_EQ(At(5, 3), kWhite);
+  // However dark the ambient, the least light still shows the world, and the ambient reads back as it was set.
+  camera_->set_ambient(Color::Black());
+  camera_->set_least_light(0.5f);
+  Draw();
+  EXPECT_EQ(At(1, 7), 0xff808080u);
+  EXPECT_EQ(camera_->ambient(), Color::Black());
   camera_->set_lit(false);
   Draw();
   EXPECT_EQ(At(1, 7), kWhite);
@@ -294,9 +300,10 @@ TEST_F(RenderTest, TemplateFieldsConfigureTheDrawingComponents) {
                                  field("draw_mode", {"sliced"}), field("size", {"9 4"}), field("mask", {"outside"}),
                                  field("hue", {"30"}), field("contrast", {"1.5"}), field("blend", {"add"}),
                                  field("sorting_layer", {"Front"}), field("order", {"7"}), field("unlit", {"true"})}}});
-  t.root.components.push_back({"Camera",
-                               {{field("layers", {"Default", "UI"}), field("depth", {"3"}), field("size", {"20"}),
-                                 field("fit", {"200 356"}), field("clear", {"false"}), field("lit", {"true"})}}});
+  t.root.components.push_back(
+      {"Camera",
+       {{field("layers", {"Default", "UI"}), field("depth", {"3"}), field("size", {"20"}), field("fit", {"200 356"}),
+         field("clear", {"false"}), field("lit", {"true"}), field("least_light", {"0.4"})}}});
   t.root.components.push_back(
       {"SpriteMask", {{field("size", {"4 6"}), field("offset", {"1 2"}), field("back_order", {"-1"})}}});
   t.root.components.push_back({"Light2D", {{field("radius", {"30"}), field("intensity", {"0.5"})}}});
@@ -327,6 +334,7 @@ TEST_F(RenderTest, TemplateFieldsConfigureTheDrawingComponents) {
   EXPECT_EQ(c->fit(), (Vec2{200, 356}));
   EXPECT_FALSE(c->clear());
   EXPECT_TRUE(c->lit());
+  EXPECT_FLOAT_EQ(c->least_light(), 0.4f);
 
   const auto* m = o->GetComponent<SpriteMask>();
   ASSERT_NE(m, nullptr);

@@ -22,6 +22,11 @@ namespace {
 
 constexpr int kZoom = 4;
 constexpr float kWidth = 120, kHeight = 96;
+// The cave camera's least light: dark enough that a lamp makes a difference, light enough to see the way.
+constexpr float kCaveLeastLight = 0.2f;
+// Where one of the cave folk stands, in the dark between the lamps, and a point of his white beard.
+constexpr engine::Vec2 kFolkAt{12, -42};
+constexpr engine::Vec2 kBeard{kFolkAt.x - 1.5f, kFolkAt.y + 8.5f};
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -38,6 +43,7 @@ class LightingSceneTest : public ::testing::Test {
     camera_->set_lit(true);
     // The cave scene's own setting: the day transition starts from it.
     camera_->set_ambient(DateManager::NightColor);
+    camera_->set_least_light(kCaveLeastLight);
     for (const auto& [name, x, y] : {Place{"lamp_0", -34, -30}, Place{"lamp_0", 30, -12}, Place{"lamp_1", -6, 8}}) {
       const engine::TemplateData* t = game_.runtime().assets().templ(name);
       EXPECT_NE(t, nullptr) << name;
@@ -48,6 +54,14 @@ class LightingSceneTest : public ::testing::Test {
       glow->Init(nullptr);
       lamps_.push_back(glow);
     }
+    PlaceFolk();
+  }
+
+  void PlaceFolk() {
+    auto* folk = engine::Object::Create("folk")->AddComponent<engine::SpriteRenderer>();
+    folk->set_sprite(game_.runtime().assets().sprite("cave_miner_idle_0"));
+    folk->set_sorting_layer(2);
+    folk->object().set_local_position({kFolkAt.x, kFolkAt.y, 0});
   }
 
   struct Place {
@@ -68,9 +82,9 @@ class LightingSceneTest : public ::testing::Test {
          {"VVVVVVVVVVVVVVVVVVVV", "VVVVVVVVVVVVVVVVVVVV", "VVVoooooVVVVVVVoooVV", "VVoooooooooVVoooooVV",
           "Vooooooooooooooooooo", "oooooooooooooooooooo", "oooooooooooooooooooo", "oooooooooooooooooooo",
           "oooooooooooooooooooo", "oooooooooooooooooooo", "ooooooooooooooooooVV", "oooooooooooooooooVVV",
-          "oooooooooooooooooVVV", "Vooooooooooooooooooo", "VVoooooooooooooooooo", "VVVVoooooooooooooooo"})
+          "ooooooooommmoowwwVVV", "Voooooooommmowwwwwoo", "VVoooooooomoowwwwooo", "VVVVooooooooooowoooo"})
       grid.cells.insert(grid.cells.end(), row, row + grid.columns);
-    grid.legend = {{'o', "cave"}, {'V', "rock"}};
+    grid.legend = {{'o', "cave"}, {'V', "rock"}, {'w', "pool"}, {'m', "moss"}};
     grid.seed = 5;
     std::string error;
     ASSERT_TRUE(bake::PaintTerrain(grid, palette, ground_, error)) << error;
@@ -121,6 +135,7 @@ TEST_F(LightingSceneTest, TheCaveIsVioletAtNightAndEachLitLampWarmsItsGround) {
   Draw();
   Save("day");
   const Rgb day_floor = At({45, 30});
+  const Rgb day_beard = At(kBeard);
 
   DateManager::instance->SetTimeZone(DateManager::TimeZone::Evening, {});
   game_.Run(0.85f);
@@ -140,14 +155,17 @@ TEST_F(LightingSceneTest, TheCaveIsVioletAtNightAndEachLitLampWarmsItsGround) {
   // Away from the lamps the cave is violet: blue leads, red stays above green.
   EXPECT_GT(night_floor.b, night_floor.g);
   EXPECT_GE(night_floor.r, night_floor.g);
+  // Yet the way stays readable: away from every lamp, what stands in the cave keeps about a third of its daylight.
+  const Rgb night_beard = At(kBeard);
+  EXPECT_GT((night_beard.r + night_beard.g + night_beard.b) * 10, (day_beard.r + day_beard.g + day_beard.b) * 3);
 
   for (size_t i = 0; i < lamps_.size(); ++i) {
     SCOPED_TRACE(i);
     LightObject* lamp = lamps_[i];
     const engine::Vec2 at = GlowAt(lamp);
-    // Beside the lamp, on the ground, the light is warm.
+    // Beside the lamp the violet ground turns warm: red gains on blue against the ground in the dark.
     const Rgb near = At({at.x + 8, at.y - 10});
-    EXPECT_GT(near.r, near.b);
+    EXPECT_GT(near.r * night_floor.b, near.b * night_floor.r * 5 / 4);
     const long with = Brightness(at, 20);
     lamp->LightDown();
     game_.Run(1);

@@ -17,6 +17,7 @@
 #include "story/ui_serif.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_timer.h"
 #include "world/map.h"
 #include "world/props_ch.h"
 
@@ -113,6 +114,11 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
       game::Map::SetEnabled(false);
       game::Sound::StopBgm();
       game::UI::Ending();
+    } else if (command == "countdown" && args(0)) {
+      // The battle countdown of the scene, started as its boss starts it: the fight against the clock can be
+      // played before the boss is in the game.
+      if (!game::UITimer::IsInstance()) return fail("this scene has no battle countdown");
+      game::UITimer::Show();
     } else if (command == "pic" && args(2)) {
       // A character tells one of the picture stories, wherever he stands: every panel can be looked at from
       // the island, with its veil, its mist and, for the base camp's two, the speech bubble.

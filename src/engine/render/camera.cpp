@@ -60,6 +60,18 @@ void Camera::set_ambient(Color color) {
   Changed();
 }
 
+void Camera::set_least_light(float share) {
+  share = std::clamp(share, 0.0f, 1.0f);
+  if (share == least_light_) return;
+  least_light_ = share;
+  Changed();
+}
+
+Color Camera::light() const {
+  const auto raise = [this](float channel) { return least_light_ + (1 - least_light_) * channel; };
+  return {raise(ambient_.r), raise(ambient_.g), raise(ambient_.b), ambient_.a};
+}
+
 float Camera::PixelsPerUnit(int width, int height) const {
   // Each request gives the scale at which it just fits; the smallest keeps them all in view.
   constexpr float kNone = 1e30f;
@@ -105,6 +117,7 @@ void Camera::Configure(const Fields& fields) {
   background_ = fields.GetColor("background", background_);
   clear_ = fields.GetBool("clear", clear_);
   lit_ = fields.GetBool("lit", lit_);
+  least_light_ = std::clamp(fields.GetFloat("least_light", least_light_), 0.0f, 1.0f);
 }
 
 }  // namespace engine

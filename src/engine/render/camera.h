@@ -32,6 +32,12 @@ class Camera : public Component {
   void set_lit(bool lit);
   Color ambient() const { return ambient_; }
   void set_ambient(Color color);
+  /// The share of full light a lit camera lets through however dark its ambient, from 0 to 1: by night the world
+  /// is still seen dimly, and a lamp's glow still shows against it.
+  float least_light() const { return least_light_; }
+  void set_least_light(float share);
+  /// The light the camera lays on the world away from any glow: the ambient colour raised by `least_light`.
+  Color light() const;
 
   /// Canvas pixels per world unit for a canvas of that size: the largest scale that keeps `size` and
   /// `fit` in view.
@@ -58,6 +64,7 @@ class Camera : public Component {
   bool clear_ = true;
   bool lit_ = false;
   Color ambient_ = Color::White();
+  float least_light_ = 0;
 };
 
 }  // namespace engine

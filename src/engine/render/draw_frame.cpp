@@ -108,7 +108,7 @@ void DrawFrame(Runtime& runtime, Canvas& canvas) {
       if (sees(m.layer)) scene.pixel_masks.push_back(m.item->ToPixels(context.world_to_pixel));
     context.masks = &scene.pixel_masks;
     if (camera.lit()) {
-      scene.light.Reset(width, height, camera.ambient());
+      scene.light.Reset(width, height, camera.light());
       for (const auto& l : scene.lights) {
         if (!sees(l.layer)) continue;
         const Light2D& light = *l.item;

@@ -40,6 +40,7 @@ void RegisterRenderComponents() {
                                      {"background", FieldKind::Color},
                                      {"clear", FieldKind::Bool},
                                      {"lit", FieldKind::Bool},
+                                     {"least_light", FieldKind::Float},
                                  });
   registry.Add<Light2D>("Light2D", {
                                        {"radius", FieldKind::Float},
