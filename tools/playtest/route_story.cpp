@@ -701,9 +701,13 @@ class StoryStep {
     };
     if (player_.WaitFor(at_camp, Left())) return true;
     const game::Data* data = Saved();
-    why = std::string("the collapse did not carry the castaway to the base camp within ") +
-          std::to_string(static_cast<int>(limit_)) + " s; the Kraken " +
-          (data && data->property->hunt_first_boss == 2 ? "is" : "is not") + " saved as beaten; " + player_.Busy();
+    if (data && data->property->area == Area::BaseCamp_0)
+      why = std::string("the collapse saved the base camp as where he wakes, but its scene ") + kBaseCampScene +
+            " did not open";
+    else
+      why = std::string("the collapse did not carry the castaway to the base camp within ") +
+            std::to_string(static_cast<int>(limit_)) + " s; the Kraken " +
+            (data && data->property->hunt_first_boss == 2 ? "is" : "is not") + " saved as beaten; " + player_.Busy();
     return false;
   }
 
