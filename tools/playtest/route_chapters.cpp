@@ -74,8 +74,7 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
       return false;
     }
     step.moment = *parsed;
-  } else if ((deed == "fight" || deed == "leave" || deed == "ending" || deed == "underground" ||
-              deed == "kraken") &&
+  } else if ((deed == "fight" || deed == "leave" || deed == "ending" || deed == "underground" || deed == "kraken") &&
              w.size() == 1) {
     step.deed = deed == "fight"         ? Deed::Fight
                 : deed == "leave"       ? Deed::Leave

@@ -35,18 +35,18 @@ enum class Deed {
   // The underground's steps:
   Underground,  // take the laboratory's stairs down past its last floor until he stands in the underground
   Travel,       // ride with a transfer character until he stands in the other area
-  Vases,        // break the vases of a floor of the laboratory, a floor up and back for fresh ones, until enough is held
-  Kraken,       // walk where the Kraken can be struck from, wherever it rises, until it has fallen
+  Vases,   // break the vases of a floor of the laboratory, a floor up and back for fresh ones, until enough is held
+  Kraken,  // walk where the Kraken can be struck from, wherever it rises, until it has fallen
 };
 
 /// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
 /// them ("props_obstacle/tree_1_0"); the route taps the child "touch" of each.
 struct RouteStep {
   Deed deed;
-  std::string object;                          // the object of the deed; for Gather, the first of the sources
-  ItemType item = ItemType::None;              // Gather, Craft: the item to hold; Level: the tool; Sell: the goods
-  int count = 1;  // Gather, Sell, Vases: how many; Stairs: floor; Level: level; BuyHearts: hearts
-  int floor = -1;  // Vases: the floor of the laboratory whose vases are broken
+  std::string object;              // the object of the deed; for Gather, the first of the sources
+  ItemType item = ItemType::None;  // Gather, Craft: the item to hold; Level: the tool; Sell: the goods
+  int count = 1;                   // Gather, Sell, Vases: how many; Stairs: floor; Level: level; BuyHearts: hearts
+  int floor = -1;                  // Vases: the floor of the laboratory whose vases are broken
   EventsTrigger moment = EventsTrigger::None;  // WaitFor: the story moment
   std::vector<std::string> sources;            // Gather: the renewable objects to take turns on, nearest first
   double limit = 0;                            // game seconds the step may take; 0 takes the deed's usual limit

@@ -58,8 +58,8 @@ constexpr double kNoEnemyFor = 3;    // game seconds with no enemy in sight befo
 constexpr int kMisses = 24;          // walks at enemies in a row that strike nothing before a fight gives up
 constexpr int kGroundRings = 2;      // rings of cells around an enemy where the player may tap the ground
 constexpr const char* kAnvilScreen = "UI/ui_manufact";
-constexpr int kLastFloor = 21;       // the laboratory proper, whose stairs lead on down to the underground
-constexpr int kVases = 9;            // the vases each cellar floor may set out
+constexpr int kLastFloor = 21;  // the laboratory proper, whose stairs lead on down to the underground
+constexpr int kVases = 9;       // the vases each cellar floor may set out
 constexpr const char* kUndergroundScene = "underground";
 constexpr const char* kBaseCampScene = "basecamp_0";
 
@@ -696,8 +696,7 @@ class StoryStep {
   bool Collapse(std::string& why) {
     const auto at_camp = [&] {
       const game::Data* data = Saved();
-      return Scene() == kBaseCampScene && game::Manager::Instance() && data &&
-             data->property->area == Area::BaseCamp_0;
+      return Scene() == kBaseCampScene && game::Manager::Instance() && data && data->property->area == Area::BaseCamp_0;
     };
     if (player_.WaitFor(at_camp, Left())) return true;
     const game::Data* data = Saved();
