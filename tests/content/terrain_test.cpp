@@ -134,6 +134,17 @@ TEST(TerrainTest, APoolIsStillDarkWaterShadedUnderItsBankAndLitAtItsNearEdge) {
   }
 }
 
+TEST(TerrainTest, DeepRockAndDeepWaterRunOnDarkToThePicturesEdge) {
+  // Far from the one patch of floor in the corner, rock and pool alike are plain dark, so that the picture's edge
+  // meets the dark around it without a seam.
+  for (const char* kind : {"rock", "pool"}) {
+    std::vector<std::string> rows(10, "XXXXXXXXXX");
+    rows[0] = "ooXXXXXXXX";
+    const engine::Sprite s = Paint(Grid(rows, {{'o', "cave"}, {'X', kind}}));
+    for (char c : LettersIn(s, 5 * 6, 5 * 6, 10 * 6, 10 * 6)) EXPECT_EQ(c, 'k') << kind;
+  }
+}
+
 TEST(TerrainTest, AClearingOpensTheCanopyOntoTheForestFloorAroundItsCellOnly) {
   // Crowns are lit with the lightest leaf tone; the floor of a clearing, under no crown, never is. Two cells away
   // from it the wood is painted as if it were not there.

@@ -255,6 +255,27 @@ TEST_F(RenderTest, LitCameraMultipliesAmbientAndAddsGlowsExceptForUnlit) {
   EXPECT_EQ(At(1, 7), kWhite);
 }
 
+TEST_F(RenderTest, LitCameraDimsItsBackgroundLikeTheWorld) {
+  camera_->set_lit(true);
+  camera_->set_ambient(Color::Black());
+  camera_->set_least_light(0.5f);
+  Draw();
+  const uint32_t back = At(0, 0);
+  EXPECT_NEAR(static_cast<int>(back & 255), 0x11 / 2, 1);
+  EXPECT_NEAR(static_cast<int>((back >> 8) & 255), 0x22 / 2, 1);
+  EXPECT_NEAR(static_cast<int>((back >> 16) & 255), 0x33 / 2, 1);
+  // A lamp by the corner lights the background there as it would the ground.
+  Object* lamp = Object::Create("lamp");
+  lamp->set_local_position({-3.5f, 3.5f, 0});
+  lamp->AddComponent<Light2D>()->set_radius(2);
+  Draw();
+  EXPECT_GT(At(0, 0) & 255, back & 255);
+  EXPECT_EQ(At(7, 7), back);
+  camera_->set_lit(false);
+  Draw();
+  EXPECT_EQ(At(0, 0), kBackground);
+}
+
 TEST_F(RenderTest, ParticlesCallTheStopCallbackOnceAndLeaveTheGameRandomAlone) {
   Object* o = Object::Create("sparks");
   auto* ps = o->AddComponent<ParticleSystem>();

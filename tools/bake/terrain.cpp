@@ -50,6 +50,10 @@ constexpr float kWobble = 2.2f;
 constexpr float kWobbleScale = 7.0f;
 // Texture clusters: blobs of about this size in pixels.
 constexpr float kClusterScale = 5.0f;
+// How far into the cave's rock, in pixels, its top is mottled; deeper it is plain dark.
+constexpr int kRockMottle = 14;
+// How far from its bank, in pixels, a pool's water still shows; beyond it is the dark of the deep.
+constexpr int kPoolDeep = 16;
 // The open forest floor around the foot of something standing in the forest, in pixels across the ground.
 constexpr float kClearingRadius = 7.5f;
 
@@ -126,6 +130,8 @@ class Painter {
     off_path_dist_ = Distance([&](int k) { return k != path; });
     const int pool = FindKind("pool");
     shore_dist_ = Distance([&](int k) { return k != pool; });
+    const int rock = FindKind("rock");
+    rock_depth_ = Distance([&](int k) { return k != rock; });
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) out_[Index(x, y)] = Ground(x, y);
     Shadows();
@@ -395,6 +401,8 @@ class Painter {
 
   // A rock face: a lip of the ground above, light upper strata, cracks lit on their left, a dark foot.
   char CliffFace(const Kind& k, int id, int x, int y) const {
+    // Deep inside, the cave's rock fades to plain dark, so that it runs on into the dark beyond the picture's edge.
+    if (k.ramp[3] == k.ramp[0] && rock_depth_[Index(x, y)] > kRockMottle) return k.ramp[0];
     constexpr int kFace = 12;  // pixels of face shown above the ground at its foot
     const int up = RunUp(x, y, id, 3);
     const int down = RunDown(x, y, id, kFace);
@@ -438,6 +446,9 @@ class Painter {
   // near edge catches the light, and long faint reflections lie on the surface; there is no foam, nothing moves it.
   char PoolWater(const Kind& k, int id, int x, int y) const {
     const int shore = shore_dist_[Index(x, y)];
+    // Far from any bank the water is deep and dark, and runs on into the dark beyond the picture's edge.
+    if (shore > kPoolDeep + 3) return 'k';
+    if (shore > kPoolDeep) return (x + y) % 2 ? 'k' : k.ramp[0];
     const int up = RunUp(x, y, id, 3);
     if (up == 0) {
       const int above = KindAt(x, y - 1);
@@ -682,6 +693,7 @@ class Painter {
   std::vector<uint16_t> land_dist_, sea_dist_;
   std::vector<uint16_t> path_dist_, off_path_dist_;  // to the nearest trail pixel, and to the nearest other
   std::vector<uint16_t> shore_dist_;                 // from a pool's water to its nearest bank
+  std::vector<uint16_t> rock_depth_;                 // from the cave's rock to the nearest open ground
   std::vector<uint8_t> shaded_;                      // 1 where a raised neighbour throws its shadow
   std::vector<char> out_;
 };

@@ -233,7 +233,15 @@ class StoryStep {
   std::optional<engine::Vec2> GroundBeside(const game::Enemy& enemy) {
     const Region region = HeroRegion();
     const int at = enemy.node ? enemy.node->id : game::ANode::GetId(region, enemy.object().local_position().xy());
-    // Its own cell, then the rings around it, nearest first.
+    for (int id : CellsAround(region, at)) {
+      std::string ignored;
+      if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
+    }
+    return std::nullopt;
+  }
+
+  // A cell and the rings of cells around it, nearest first; ids off the grid are left out.
+  static std::vector<int> CellsAround(Region region, int at) {
     std::vector<int> cells{at};
     for (int ring = 1; ring <= kGroundRings; ++ring) {
       int corner = at;
@@ -243,12 +251,8 @@ class StoryStep {
       for (auto side : sides)
         for (int i = 0; i < 2 * ring; ++i) cells.push_back(corner = side(region, corner));
     }
-    for (int id : cells) {
-      std::string ignored;
-      if (id < 0) continue;
-      if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
-    }
-    return std::nullopt;
+    std::erase_if(cells, [](int id) { return id < 0; });
+    return cells;
   }
 
   // Whether the castaway has been beaten since he was in `region`: he lies dead, or woke at his base.
@@ -443,22 +447,22 @@ class StoryStep {
     return false;
   }
 
-  // A step to a free cell beside him, tapped on the ground; false when none is free.
+  // A step to a free cell near him, tapped on the ground where it shows (the stairs or a vase beside him may take the
+  // taps on the nearest cells); false when none is free.
   bool Step() {
     const game::CharacterMain* hero = game::Manager::Main();
     const game::AStar* grid = game::Map::GetAStar(HeroRegion());
     if (!hero || !hero->node || !grid) return false;
     const Region region = HeroRegion();
     const int at = hero->node->id;
-    for (int next : {game::ANode::GetLeft(region, at), game::ANode::GetRight(region, at),
-                     game::ANode::GetUpper(region, at), game::ANode::GetLower(region, at)}) {
+    for (int next : CellsAround(region, at)) {
       const game::ANode* node = grid->GetNode(next);
-      if (!node || node->IsRestrict(game::CharacterCategory::Main) || !node->CanOccupied(hero)) continue;
+      if (next == at || !node || node->IsRestrict(game::CharacterCategory::Main) || !node->CanOccupied(hero)) continue;
       std::string error;
       const auto pixel = driver_.PixelOfNode(next, error);
       if (!pixel) continue;
       driver_.Tap(*pixel);
-      player_.WaitFor([&] { return player_.Ready() && hero->node && hero->node->id == next; }, kStrike);
+      player_.WaitFor([&] { return player_.Ready() && hero->node && hero->node->id == next; }, 2 * kStrike);
       return true;
     }
     return false;

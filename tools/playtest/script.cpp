@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/character_main.h"
 #include "content/sound.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -19,6 +20,7 @@
 #include "ui/ui_menu.h"
 #include "ui/ui_timer.h"
 #include "world/map.h"
+#include "world/props.h"
 #include "world/props_ch.h"
 
 namespace playtest {
@@ -119,6 +121,15 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
       // played before the boss is in the game.
       if (!game::UITimer::IsInstance()) return fail("this scene has no battle countdown");
       game::UITimer::Show();
+    } else if (command == "arrive" && args(1)) {
+      // The hero reaches a world object as if he had walked to it, and does what it asks: the screens of the
+      // objects that no walk leads to can be looked at.
+      engine::Object* object = driver.Find(w[1]);
+      game::Props* props = object ? object->GetComponent<game::Props>() : nullptr;
+      game::CharacterMain* hero = game::Manager::Main();
+      if (!props || !hero) return fail("no world object for the hero at " + w[1]);
+      hero->target_props = props;
+      hero->Arrived();
     } else if (command == "pic" && args(2)) {
       // A character tells one of the picture stories, wherever he stands: every panel can be looked at from
       // the island, with its veil, its mist and, for the base camp's two, the speech bubble.

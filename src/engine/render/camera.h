@@ -27,7 +27,8 @@ class Camera : public Component {
   void set_background(Color color);
   bool clear() const { return clear_; }
   void set_clear(bool clear);
-  /// A lit camera multiplies the world it draws by the ambient colour plus the glows of its lamps.
+  /// A lit camera multiplies the world it draws, and its background, by the ambient colour plus the glows of its
+  /// lamps.
   bool lit() const { return lit_; }
   void set_lit(bool lit);
   Color ambient() const { return ambient_; }

@@ -73,6 +73,25 @@ bool Overlaps(const Rect& a, const Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// Beyond the painted world a lit camera's background lies in the same light as the world, lamps' glows included,
+// so that the edge of the picture never shows.
+void FillLit(Canvas& canvas, Color back, const LightMap& light) {
+  const auto channel = [](float c) { return static_cast<uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const uint32_t r = channel(back.r), g = channel(back.g), b = channel(back.b), a = channel(back.a);
+  const auto lit = [&](uint32_t l) {
+    const auto times = [](uint32_t c, uint32_t f) { return (c * f + 127) / 255; };
+    return times(r, l & 255) | times(g, (l >> 8) & 255) << 8 | times(b, (l >> 16) & 255) << 16 | a << 24;
+  };
+  const uint32_t dim = lit(light.ambient());
+  for (int y = 0; y < canvas.height(); ++y) {
+    uint32_t* row = canvas.row(y);
+    std::fill(row, row + canvas.width(), dim);
+    int x0 = 0, x1 = 0;
+    if (const uint32_t* l = light.row(y, x0, x1))
+      for (int x = x0; x < x1; ++x) row[x] = lit(l[x]);
+  }
+}
+
 }  // namespace
 
 void DrawFrame(Runtime& runtime, Canvas& canvas) {
@@ -99,8 +118,6 @@ void DrawFrame(Runtime& runtime, Canvas& canvas) {
     Camera& camera = *seen.item;
     const uint32_t mask = camera.layer_mask();
     const auto sees = [mask](int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); };
-    if (camera.clear()) canvas.Fill(camera.background());
-
     DrawContext context{canvas, camera.WorldToPixel(width, height), camera.PixelsPerUnit(width, height),
                         Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}, &camera};
     scene.pixel_masks.clear();
@@ -117,6 +134,12 @@ void DrawFrame(Runtime& runtime, Canvas& canvas) {
       }
       scene.light.Finish();
       context.light = &scene.light;
+    }
+    if (camera.clear()) {
+      if (camera.lit())
+        FillLit(canvas, camera.background(), scene.light);
+      else
+        canvas.Fill(camera.background());
     }
 
     const Rect view = camera.ViewRect(width, height);
