@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "actors/character_state.h"
+#include "actors/enemy_kraken.h"
 #include "core/data_holder.h"
 #include "driver.h"
 #include "engine/enum.h"
 #include "engine/object.h"
+#include "engine/runtime.h"
 #include "route.h"
 #include "route_chapters.h"
+#include "savedata/area.h"
 #include "savedata/data.h"
 #include "savedata/item_data.h"
 #include "savedata/labo_data.h"
@@ -52,6 +56,37 @@ class RouteTest : public ::testing::Test {
     return "PROPS_STATE_0_" + std::to_string(region) + "_" + std::to_string(engine::ToInt(type)) + "_" +
            std::to_string(engine::ToInt(category)) + "_" + std::to_string(id);
   }
+  // The key of an object's state in the underground, which has only the field.
+  static std::string CaveKey(game::PropsType type, game::PropsCategory category, int id) {
+    return "PROPS_STATE_1_0_" + std::to_string(engine::ToInt(type)) + "_" + std::to_string(engine::ToInt(category)) +
+           "_" + std::to_string(id);
+  }
+  // The cave freed up to the Kraken's warning: the tent, every bridge and lamp stand, every curtain of ivy, rock,
+  // prison, wall and dead end is gone and the gatekeeper with them.
+  static void FreeTheCave(Driver& driver) {
+    using T = game::PropsType;
+    using C = game::PropsCategory;
+    struct Rows {
+      T type;
+      C category;
+      int first, last;
+      const char* state;
+    };
+    const Rows rows[] = {
+        {T::Tent_2, C::Spot, 0, 0, "2"},       {T::Labo, C::Spot, 1, 1, "2"},
+        {T::FairyItem, C::Reuse, 0, 2, "2"},   {T::FairyStand, C::Art, 0, 2, "2"},
+        {T::GateKeeper, C::Enemy, 0, 0, "0"},  {T::UnderGroundRock, C::Obstacle, 0, 22, "0"},
+        {T::FallRock, C::Obstacle, 0, 2, "0"}, {T::FallRock, C::Art, 0, 0, "0"},
+        {T::Ivy_0, C::Obstacle, 0, 42, "0"},   {T::Ivy_0, C::Reuse, 0, 7, "2"},
+        {T::Prison_0, C::Obstacle, 0, 4, "0"}, {T::DefensiveWall_0, C::Obstacle, 0, 3, "0"},
+        {T::Bridge_0, C::Path, 0, 9, "2"},     {T::Anonymous, C::Obstacle, 0, 13, "0"},
+        {T::Mob, C::Ch, 8, 16, "2"},           {T::Fog_0, C::Art, 0, 12, "2"},
+        {T::Fog_0, C::Art, 13, 13, "0"},       {T::Lamp_0, C::Art, 0, 14, "2"},
+        {T::Transfer, C::Ch, 0, 0, "2"},       {T::Stair, C::Spot, 7, 7, "2"},
+    };
+    for (const Rows& row : rows)
+      for (int id = row.first; id <= row.last; ++id) driver.Store(CaveKey(row.type, row.category, id), row.state);
+  }
   static std::string ItemKey(const char* what, game::ItemType item) {
     return std::string(what) + "_" + std::to_string(engine::ToInt(item));
   }
@@ -66,13 +101,12 @@ class RouteTest : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-// A pending chapter does not fail the playtests, so nothing else notices when one of its objects is renamed.
-TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIsland) {
-  Driver driver(Game());
-  std::string error;
-  ASSERT_TRUE(driver.EnsureBooted(error)) << error;
-  driver.Wait(9);
+// A pending chapter does not fail the playtests, so nothing else notices when one of its objects is renamed: each
+// object a chapter names stands in the island's scene or in the underground's.
+TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIslandOrTheUnderground) {
+  std::vector<std::pair<std::string, std::string>> named;  // the chapter and the object
   int chapters = 0;
+  std::string error;
   for (const auto& entry : std::filesystem::directory_iterator(kRoutes)) {
     if (entry.path().extension() != ".txt") continue;
     const std::string name = entry.path().stem().string();
@@ -82,13 +116,22 @@ TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIsland) {
     for (const RouteStep& step : steps) {
       std::vector<std::string> objects = step.sources;
       if (!step.object.empty()) objects.push_back(step.object);
-      for (const std::string& object : objects) {
-        const engine::Object* o = driver.Find("Manager/" + object);
-        EXPECT_TRUE(o && o->GetComponent<game::Props>() && o->Find("touch")) << name << ": " << object;
-      }
+      for (const std::string& object : objects) named.emplace_back(name, object);
     }
   }
-  EXPECT_GE(chapters, 3);
+  EXPECT_GE(chapters, 4);
+  for (const char* area : {"0", "1"}) {
+    std::filesystem::remove_all(folder_ / "save");
+    Driver driver(SavedGame());
+    driver.Store("AREA", area);
+    ASSERT_TRUE(driver.EnsureBooted(error)) << error;
+    driver.Wait(9);
+    std::erase_if(named, [&](const auto& chapter_object) {
+      const engine::Object* o = driver.Find("Manager/" + chapter_object.second);
+      return o && o->GetComponent<game::Props>() && o->Find("touch");
+    });
+  }
+  for (const auto& [chapter, object] : named) ADD_FAILURE() << chapter << ": " << object;
 }
 
 TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
@@ -119,6 +162,13 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
       {"sell Wood props_ch/mob_0", "cannot read"},
       {"buy-hearts 0 props_ch/mob_3", "buy-hearts takes a whole count"},
       {"buy-hearts props_ch/mob_3", "cannot read"},
+      {"vases Mithril 5 21", "floors 1 to 20"},
+      {"vases Mithril 5 0", "floors 1 to 20"},
+      {"vases Mithril 2.5 20", "vases takes a whole count"},
+      {"vases Mithril 5", "cannot read"},
+      {"travel", "cannot read"},
+      {"kraken props_ch/mob_16", "cannot read"},
+      {"underground 21", "cannot read"},
   };
   for (const Case& c : cases) {
     Write("bad.txt", std::string("# a comment\npick props_item/shovel_0\n") + c.line + "\n");
@@ -325,6 +375,69 @@ TEST_F(RouteTest, TheEndingIsSatThroughUntilTheGameOpensAgain) {
   const game::Data* data = game::DataHolder::Get();
   ASSERT_TRUE(data);
   EXPECT_TRUE(data->property->IsHuntFirstBoss());
+}
+
+// From the laboratory proper, its master beaten, the castaway takes its last stairs down into the underground,
+// rests in the camp's tent and flies up to the island with the fairy who waits by it.
+TEST_F(RouteTest, TheCastawayGoesDownToTheUndergroundRestsThereAndFliesUp) {
+  using game::PropsCategory;
+  using game::PropsType;
+  Write("below.txt", "underground\nrest props_spot/tent_2_0\ntravel props_ch/transfer_0\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "21");
+  driver.Store("CH_NODE_ID_0_0", "209");
+  driver.Store("HUNT_FIRST_BOSS", "1");
+  driver.Store("HEART_MAX", "24");
+  driver.Store("HEART_CUR", "4");
+  driver.Store(CaveKey(PropsType::Tent_2, PropsCategory::Spot, 0), "2");
+  driver.Store(CaveKey(PropsType::Anonymous, PropsCategory::Obstacle, 0), "0");
+  for (int ivy : {0, 1, 2, 27, 28}) driver.Store(CaveKey(PropsType::Ivy_0, PropsCategory::Obstacle, ivy), "0");
+  ASSERT_TRUE(RunRoute(driver, Options("below")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(driver.game().runtime().scene_name(), "map_0");
+  EXPECT_EQ(data->property->area, game::Area::Island);
+  EXPECT_EQ(data->property->heart.min, 24);
+}
+
+// On a cellar floor the castaway beats its chasers and breaks the vases that stand, then goes a floor up and back
+// for a fresh set, until he holds what he came for.
+TEST_F(RouteTest, VasesAreBrokenFloorAfterFloorUntilEnoughIsHeld) {
+  Write("vases.txt", "vases Iron 4 2\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "1");
+  driver.Store("CH_NODE_ID_0_0", "203");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "30");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Pickaxe), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Pickaxe), "3");
+  ASSERT_TRUE(RunRoute(driver, Options("vases")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_GE(data->item->GetItemCount(ItemType::Iron), 4);
+  EXPECT_EQ(data->labo->floor, 2);
+}
+
+// The king by the Kraken's pool warns of it and it rises. It sinks after every blow and comes up at another pool,
+// where it can be struck only from that pool's own nodes: the castaway walks onto one each time, and with the sword
+// at the highest level before the fairies raise its cap he fells it before the countdown runs out.
+TEST_F(RouteTest, TheKrakenIsStruckFromWhereverItRisesUntilItFalls) {
+  Write("kraken.txt", "visit props_ch/mob_16\nkraken\n");
+  Driver driver(SavedGame());
+  driver.Store("AREA", "1");
+  driver.Store("CH_NODE_ID_0_0", "1466");
+  driver.Store("HEART_MAX", "24");
+  driver.Store("HEART_CUR", "24");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "30");
+  FreeTheCave(driver);
+  ASSERT_TRUE(RunRoute(driver, Options("kraken")));
+  const game::EnemyKraken* kraken = game::EnemyKraken::instance.get();
+  ASSERT_TRUE(kraken);
+  EXPECT_EQ(kraken->state, game::CharacterState::Death);
+  EXPECT_EQ(kraken->cur_power, 0);
 }
 
 // The anvil raises the sword one level a visit while the materials last, and says so when they run short.

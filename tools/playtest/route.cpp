@@ -52,6 +52,8 @@ constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a 
 constexpr double kSourceRest = 60;    // game seconds a gathering player leaves alone a source whose tap gave nothing
 constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
 constexpr double kHandLimit = 1200;   // game seconds the hand chapter may take; past that it has lost its way
+// The tents the castaway rests in: the beach's on the island, the camp's in the underground.
+constexpr const char* kTents[] = {"props_spot/tent_0_0", "props_spot/tent_2_0"};
 
 std::string Words(game::ItemType item) { return std::string(engine::NameOf(item)); }
 
@@ -182,8 +184,14 @@ class Player : public RoutePlayer {
   }
   /// Taps what is at `path` once play is ready and waits until the castaway is done with it.
   bool TapAndWork(const std::string& path, const std::function<bool()>& goal, std::string& why) override;
-  /// Rests in the tent until the hearts are full.
-  bool RestInTent(std::string& why);
+  /// Rests in the tent at `tent` until the hearts are full.
+  bool RestInTent(const std::string& tent, std::string& why);
+  /// The path of the scene's tent, standing or not; empty in a scene without one.
+  std::string TentHere() {
+    for (const char* tent : kTents)
+      if (PropsOf(tent)) return tent;
+    return {};
+  }
   /// Whether the work on `p` may be paid in hearts now; rests first when the tent stands.
   bool EnsureHearts(game::Props& p, std::string& why) override;
   bool Play(const RouteStep& step, std::string& why);
@@ -273,15 +281,16 @@ std::string Player::Busy() {
 bool Player::EnsureHearts(game::Props& p, std::string& why) {
   const game::Data* data = Saved();
   if (!p.HasConsumeHeart() || data->property->heart.min > 1) return true;
-  game::Props* tent = PropsOf("props_spot/tent_0_0");
+  const std::string path = TentHere();
+  game::Props* tent = PropsOf(path);
   if (!tent || tent->GetState() != PropsState::Exist) {
     why = "no heart is left for " + NameOf(p) + " and there is no tent to rest in yet";
     return false;
   }
-  return RestInTent(why);
+  return RestInTent(path, why);
 }
 
-bool Player::RestInTent(std::string& why) {
+bool Player::RestInTent(const std::string& tent, std::string& why) {
   rested_ = false;
   // The saved state is read afresh each time: a death on the way loads it again.
   const auto full = [&] {
@@ -292,7 +301,7 @@ bool Player::RestInTent(std::string& why) {
   for (int tries = 0; tries < kTries && !full(); ++tries) {
     if (!WaitFor([&] { return Ready(); }, 30)) break;
     std::string error;
-    auto pixel = driver_.PixelOf("Manager/props_spot/tent_0_0/touch", error);
+    auto pixel = driver_.PixelOf("Manager/" + tent + "/touch", error);
     if (!pixel) {
       why = "the tent cannot be tapped: " + error;
       return false;
@@ -353,7 +362,7 @@ bool Player::Play(const RouteStep& step, std::string& why) {
   const double start = played_;
   if (IsStoryDeed(step.deed)) return PlayStory(*this, step, limit, why);
   if (step.deed == Deed::Rest) {
-    if (!RestInTent(why)) return false;
+    if (!RestInTent(step.object, why)) return false;
     return true;
   }
   game::Props* target = PropsOf(step.object);
@@ -611,7 +620,7 @@ bool Player::OwnIdea(std::string& why) {
     ++own_ideas_;
     std::printf("%6.0f s  own idea %d: rest in the tent\n", played_, own_ideas_);
     std::fflush(stdout);
-    return RestInTent(why);
+    return RestInTent(kTents[0], why);
   }
   // Back to the first villager whose screen asked for what he now holds.
   for (const Want& want : wants_) {
@@ -745,7 +754,7 @@ bool Player::FollowHand(std::string& why) {
       ++own_ideas_;
       std::printf("%6.0f s  own idea %d: rest in the tent before the hand's work\n", played_, own_ideas_);
       std::fflush(stdout);
-      if (!RestInTent(why)) return false;
+      if (!RestInTent(kTents[0], why)) return false;
       continue;
     }
     since_hand = 0;

@@ -74,10 +74,15 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
       return false;
     }
     step.moment = *parsed;
-  } else if ((deed == "fight" || deed == "leave" || deed == "ending") && w.size() == 1) {
-    step.deed = deed == "fight" ? Deed::Fight : deed == "leave" ? Deed::Leave : Deed::Ending;
-  } else if ((deed == "enter" || deed == "walk-to") && w.size() == 2) {
-    step.deed = deed == "enter" ? Deed::Enter : Deed::WalkTo;
+  } else if ((deed == "fight" || deed == "leave" || deed == "ending" || deed == "underground" || deed == "kraken") &&
+             w.size() == 1) {
+    step.deed = deed == "fight"         ? Deed::Fight
+                : deed == "leave"       ? Deed::Leave
+                : deed == "ending"      ? Deed::Ending
+                : deed == "underground" ? Deed::Underground
+                                        : Deed::Kraken;
+  } else if ((deed == "enter" || deed == "walk-to" || deed == "travel") && w.size() == 2) {
+    step.deed = deed == "enter" ? Deed::Enter : deed == "walk-to" ? Deed::WalkTo : Deed::Travel;
     step.object = w[1];
   } else if (deed == "ride" && w.size() == 2) {
     double floor = 0;
@@ -108,6 +113,22 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
     if (step.deed == Deed::Sell) step.item = item(w[1]);
     step.count = static_cast<int>(count);
     step.object = w.back();
+  } else if (deed == "vases" && w.size() == 4) {
+    double count = 0;
+    double floor = 0;
+    if (!Number(w[2], count) || count != static_cast<int>(count)) {
+      why = "vases takes a whole count";
+      return false;
+    }
+    // The cottage and the laboratory proper have none.
+    if (!Number(w[3], floor) || floor != static_cast<int>(floor) || floor >= kLastFloor) {
+      why = "vases stand on floors 1 to " + std::to_string(kLastFloor - 1);
+      return false;
+    }
+    step.deed = Deed::Vases;
+    step.item = item(w[1]);
+    step.count = static_cast<int>(count);
+    step.floor = static_cast<int>(floor);
   } else if (deed == "level" && w.size() == 4) {
     double level = 0;
     if (!Number(w[2], level) || level != static_cast<int>(level)) {

@@ -32,15 +32,21 @@ enum class Deed {
   Ending,     // sit through the ending until the game has opened again
   Sell,       // sell some of an item to the buyer through his panel until that many fewer are held
   BuyHearts,  // buy hearts from the heart seller through his store until the hearts number that many
+  // The underground's steps:
+  Underground,  // take the laboratory's stairs down past its last floor until he stands in the underground
+  Travel,       // ride with a transfer character until he stands in the other area
+  Vases,   // break the vases of a floor of the laboratory, a floor up and back for fresh ones, until enough is held
+  Kraken,  // walk where the Kraken can be struck from, wherever it rises, until it has fallen
 };
 
 /// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
 /// them ("props_obstacle/tree_1_0"); the route taps the child "touch" of each.
 struct RouteStep {
   Deed deed;
-  std::string object;                          // the object of the deed; for Gather, the first of the sources
-  ItemType item = ItemType::None;              // Gather, Craft: the item to hold; Level: the tool; Sell: the goods
-  int count = 1;                               // Gather, Sell: how many; Stairs: floor; Level: level; BuyHearts: hearts
+  std::string object;              // the object of the deed; for Gather, the first of the sources
+  ItemType item = ItemType::None;  // Gather, Craft: the item to hold; Level: the tool; Sell: the goods
+  int count = 1;                   // Gather, Sell, Vases: how many; Stairs: floor; Level: level; BuyHearts: hearts
+  int floor = -1;                  // Vases: the floor of the laboratory whose vases are broken
   EventsTrigger moment = EventsTrigger::None;  // WaitFor: the story moment
   std::vector<std::string> sources;            // Gather: the renewable objects to take turns on, nearest first
   double limit = 0;                            // game seconds the step may take; 0 takes the deed's usual limit
@@ -72,6 +78,9 @@ struct RouteChapter {
 ///   level ITEM LEVEL OBJECT       the anvil
 ///   sell ITEM COUNT OBJECT        the buyer, e.g. props_ch/mob_0
 ///   buy-hearts HEARTS OBJECT      the heart seller, e.g. props_ch/mob_3; HEARTS is the number to have in all
+///   underground, kraken
+///   travel OBJECT                 the transfer character, e.g. props_ch/transfer_0
+///   vases ITEM COUNT FLOOR        the laboratory's floor, 1 to 20
 /// Any step may end in "within SECONDS" (game time). False with `error` (file and line) on the first fault.
 bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error);
 /// The steps of the chapter together with those of every chapter it comes after, from the beach on.

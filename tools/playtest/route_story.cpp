@@ -1,6 +1,7 @@
-// The route's steps through the island's story: waiting for a moment of the story, fighting what comes, walking
-// into the laboratory and down or up its stairs, raising a tool at the anvil, selling goods and buying hearts in the
-// village, and sitting through an ending. Every tap lands where the player sees the thing he taps, as in the other
+// The route's steps through the story: waiting for a moment of the story, fighting what comes, walking into the
+// laboratory and down or up its stairs, breaking its vases, raising a tool at the anvil, selling goods and buying
+// hearts in the village, going down to the underground and travelling between it and the island, fighting the
+// Kraken, and sitting through an ending. Every tap lands where the player sees the thing he taps, as in the other
 // steps.
 
 #include "route_story.h"
@@ -13,12 +14,14 @@
 
 #include "actors/character_main.h"
 #include "actors/enemy.h"
+#include "actors/enemy_kraken.h"
 #include "actors/enemy_manager.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "driver.h"
 #include "engine/enum.h"
 #include "engine/object.h"
+#include "engine/runtime.h"
 #include "labo/labo.h"
 #include "labo/ui_labo_elevator.h"
 #include "savedata/data.h"
@@ -39,6 +42,7 @@ namespace playtest {
 
 namespace {
 
+using game::Area;
 using game::CharacterState;
 using game::PropsState;
 using game::PropsType;
@@ -54,8 +58,17 @@ constexpr double kNoEnemyFor = 3;    // game seconds with no enemy in sight befo
 constexpr int kMisses = 24;          // walks at enemies in a row that strike nothing before a fight gives up
 constexpr int kGroundRings = 2;      // rings of cells around an enemy where the player may tap the ground
 constexpr const char* kAnvilScreen = "UI/ui_manufact";
+constexpr int kLastFloor = 21;  // the laboratory proper, whose stairs lead on down to the underground
+constexpr int kVases = 9;       // the vases each cellar floor may set out
+constexpr const char* kUndergroundScene = "underground";
+constexpr const char* kBaseCampScene = "basecamp_0";
 
 game::Data* Saved() { return game::DataHolder::Get(); }
+
+Area HeroArea() {
+  const game::Data* data = Saved();
+  return data && data->property ? data->property->area : Area::None;
+}
 
 Region HeroRegion() {
   const game::Data* data = Saved();
@@ -131,12 +144,17 @@ class StoryStep {
       case Deed::Ending: return Ending(why);
       case Deed::Sell: return Sell(why);
       case Deed::BuyHearts: return BuyHearts(why);
+      case Deed::Underground: return Underground(why);
+      case Deed::Travel: return Travel(why);
+      case Deed::Vases: return Vases(why);
+      case Deed::Kraken: return Kraken(why);
       default: why = "not a step of the story"; return false;
     }
   }
 
  private:
   double Left() const { return limit_ - (player_.played() - start_); }
+  std::string Scene() { return driver_.game().runtime().scene_name(); }
   bool OutOfTime(std::string& why) const {
     if (Left() > 0) return false;
     why = "the goal did not hold within " + std::to_string(static_cast<int>(limit_)) + " s";
@@ -663,8 +681,10 @@ class StoryStep {
     return true;
   }
 
-  // The film, the words, the shake and the reload: the game opens again from its boot scene.
+  // The film, the words, the shake and the reload: the game opens again from its boot scene. Under the island the
+  // castaway walks to the way out by himself after the words, and the collapse carries him off to the base camp.
   bool Ending(std::string& why) {
+    if (HeroArea() == Area::UnderGround) return Collapse(why);
     bool reloaded = false;
     const auto done = [&] {
       if (!game::Manager::Instance()) reloaded = true;
@@ -675,6 +695,195 @@ class StoryStep {
     why = std::string("the ending did not ") + (reloaded ? "bring play back after the reload" : "reload the game") +
           " within " + std::to_string(static_cast<int>(limit_)) + " s; " + player_.Busy();
     return false;
+  }
+
+  bool Collapse(std::string& why) {
+    const auto at_camp = [&] {
+      const game::Data* data = Saved();
+      return Scene() == kBaseCampScene && game::Manager::Instance() && data && data->property->area == Area::BaseCamp_0;
+    };
+    if (player_.WaitFor(at_camp, Left())) return true;
+    const game::Data* data = Saved();
+    if (data && data->property->area == Area::BaseCamp_0)
+      why = std::string("the collapse saved the base camp as where he wakes, but its scene ") + kBaseCampScene +
+            " did not open";
+    else
+      why = std::string("the collapse did not carry the castaway to the base camp within ") +
+            std::to_string(static_cast<int>(limit_)) + " s; the Kraken " +
+            (data && data->property->hunt_first_boss == 2 ? "is" : "is not") + " saved as beaten; " + player_.Busy();
+    return false;
+  }
+
+  // Down the stairs to the laboratory proper, and on down its last stairs out into the underground.
+  bool Underground(std::string& why) {
+    const auto below = [&] {
+      return HeroArea() == Area::UnderGround && Scene() == kUndergroundScene && player_.Ready();
+    };
+    if (below()) return true;
+    if (HeroRegion() != Region::Popup || CurrentFloor() != kLastFloor) {
+      RouteStep down = step_;
+      down.deed = Deed::Stairs;
+      down.count = kLastFloor;
+      StoryStep stairs(player_, down, Left());
+      if (!stairs.Play(why)) return false;
+    }
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (player_.WaitFor(below, 1)) return true;
+      if (!player_.WaitFor([&] { return player_.Ready(); }, kFloorChange)) break;
+      const std::string stairs = StairsPath(driver_, true);
+      if (stairs.empty()) {
+        why = "floor " + std::to_string(kLastFloor) + " shows no stairs down to tap";
+        return false;
+      }
+      std::string error;
+      if (!player_.TapAndWork(stairs + "/touch", below, error)) {
+        why = error;
+        return false;
+      }
+      if (player_.WaitFor(below, kFloorChange)) return true;
+    }
+    why = "took the last stairs " + std::to_string(kTries) + " times and did not come out in the underground; " +
+          player_.Busy();
+    return false;
+  }
+
+  // The transfer character's dialog is answered with its OK: he rises and the other area's scene opens.
+  bool Travel(std::string& why) {
+    const Area from = HeroArea();
+    const std::string scene = Scene();
+    // The new area is written before its scene is loaded: he is there once its scene runs.
+    const auto there = [&] { return HeroArea() != from && Scene() != scene && player_.Ready(); };
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (!player_.TapAndWork("Manager/" + step_.object + "/touch", there, why)) return false;
+      if (player_.WaitFor(there, kFloorChange)) return true;
+    }
+    why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and did not leave " +
+          std::string(engine::NameOf(from)) + "; " + player_.Busy();
+    return false;
+  }
+
+  // Every vase that stands on the floor, then a floor up and down again: the floor sets out fresh ones.
+  bool Vases(std::string& why) {
+    const auto enough = [&] { return Held(step_.item) >= step_.count; };
+    const auto go = [&](int floor) {
+      RouteStep stairs = step_;
+      stairs.deed = Deed::Stairs;
+      stairs.count = floor;
+      StoryStep walk(player_, stairs, Left());
+      return walk.Play(why);
+    };
+    int barren = 0;  // visits in a row that broke no vase
+    while (!enough()) {
+      if (OutOfTime(why)) {
+        why += "; " + std::to_string(Held(step_.item)) + " " + std::string(engine::NameOf(step_.item)) + " are held";
+        return false;
+      }
+      if ((HeroRegion() != Region::Popup || CurrentFloor() != step_.floor) && !go(step_.floor)) return false;
+      int broken = 0;
+      for (int i = 0; i < kVases && !enough(); ++i) {
+        const std::string path = "Manager/labo/props_common/treasure_box_" + std::to_string(i);
+        const auto vase = [&]() -> game::Props* {
+          engine::Object* o = driver_.Find(path);
+          return o && o->active_in_hierarchy() ? o->GetComponent<game::Props>() : nullptr;
+        };
+        for (int tries = 0; tries < kTries && vase() && vase()->GetState() == PropsState::Exist; ++tries) {
+          // The floor's chasers come at him while he works: he beats them first.
+          if (!Opponents().empty() && !FightHere(step_.floor, why)) return false;
+          if (Fell(Region::Popup)) {
+            why = "the castaway fell among the vases of floor " + std::to_string(step_.floor) + "; " + player_.Busy();
+            return false;
+          }
+          if (!player_.TapAndWork(
+                  path + "/touch", [&] { return !vase() || vase()->GetState() != PropsState::Exist; }, why))
+            return false;
+        }
+        if (!vase() || vase()->GetState() != PropsState::Exist) ++broken;
+      }
+      if (enough()) break;
+      barren = broken > 0 ? 0 : barren + 1;
+      if (barren >= kTries) {
+        why = "floor " + std::to_string(step_.floor) + " set out no vase he could break " + std::to_string(kTries) +
+              " times running; " + player_.Busy();
+        return false;
+      }
+      if (!go(step_.floor - 1)) return false;
+    }
+    return true;
+  }
+
+  // Wherever the Kraken waits, the castaway walks onto one of the nodes it can be struck from there and strikes on
+  // his own; it sinks after each blow and rises elsewhere.
+  bool Kraken(std::string& why) {
+    const auto kraken = [] { return game::EnemyKraken::instance.get(); };
+    const auto fallen = [&] { return kraken() && kraken()->state == CharacterState::Death; };
+    int misses = 0;  // walks that never brought him onto a node it can be struck from
+    while (!fallen()) {
+      if (Fell(Region::Field)) {
+        why = "the castaway fell in the fight with the Kraken; " + player_.Busy();
+        return false;
+      }
+      if (OutOfTime(why)) {
+        if (const game::EnemyKraken* k = kraken())
+          why += "; the Kraken has " + std::to_string(k->cur_power) + " hit points left";
+        why += "; " + player_.Busy();
+        return false;
+      }
+      const game::EnemyKraken* k = kraken();
+      const game::CharacterMain* hero = game::Manager::Main();
+      if (!k || k->state != CharacterState::Idle || !k->node || !hero || !hero->node || !player_.Ready() ||
+          game::EnemyKraken::IsHit(hero->node->id)) {
+        // It is rising, sinking or under water, or he stands where it can be struck and swings by himself.
+        player_.WaitFor([] { return false; }, kLook);
+        continue;
+      }
+      const int point = game::EnemyKraken::GetPointId(k->node->id);
+      const auto pixel = StrikingPlace(point);
+      if (!pixel) {
+        why = "no node from which the Kraken at node " + std::to_string(k->node->id) + " can be struck shows for a tap";
+        return false;
+      }
+      driver_.Tap(*pixel);
+      const int at = k->node->id;
+      player_.WaitFor(
+          [&] {
+            const game::EnemyKraken* now = kraken();
+            const game::CharacterMain* h = game::Manager::Main();
+            return !now || !now->node || now->node->id != at || now->state != CharacterState::Idle ||
+                   (h && h->node && game::EnemyKraken::IsHit(h->node->id));
+          },
+          kFloorChange);
+      const game::CharacterMain* h = game::Manager::Main();
+      misses = h && h->node && game::EnemyKraken::IsHit(h->node->id) ? 0 : misses + 1;
+      if (misses >= kMisses) {
+        why = "walked at the Kraken " + std::to_string(misses) + " times and never stood where it can be struck; " +
+              player_.Busy();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The tap that sends the castaway onto the nearest node from which the Kraken at that appear point is struck.
+  std::optional<engine::Vec2> StrikingPlace(int point) {
+    const game::CharacterMain* hero = game::Manager::Main();
+    if (point < 0 || !hero || !hero->node || !hero->astar) return std::nullopt;
+    std::vector<std::pair<float, int>> nodes;
+    for (int id : game::EnemyKraken::HitPos[static_cast<std::size_t>(point)]) {
+      const game::ANode* node = hero->astar->GetNode(id);
+      if (!node) continue;
+      const engine::Vec2 d = node->pos - hero->node->pos;
+      nodes.emplace_back(d.x * d.x + d.y * d.y, id);
+    }
+    std::sort(nodes.begin(), nodes.end());
+    for (const auto& [distance, id] : nodes) {
+      game::AStar::Routes route;
+      if (!hero->astar->Set(route, id, {hero->node->id, hero->category}, false)) continue;
+      std::string ignored;
+      if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
+    }
+    return std::nullopt;
   }
 
   RoutePlayer& player_;
@@ -698,7 +907,11 @@ bool IsStoryDeed(Deed deed) {
     case Deed::Level:
     case Deed::Ending:
     case Deed::Sell:
-    case Deed::BuyHearts: return true;
+    case Deed::BuyHearts:
+    case Deed::Underground:
+    case Deed::Travel:
+    case Deed::Vases:
+    case Deed::Kraken: return true;
     default: return false;
   }
 }
@@ -714,6 +927,10 @@ double StoryLimit(Deed deed) {
     case Deed::Ending: return 120;
     case Deed::Sell: return 300;
     case Deed::BuyHearts: return 600;
+    case Deed::Underground: return 600;
+    case Deed::Travel: return 120;
+    case Deed::Vases: return 6000;
+    case Deed::Kraken: return 300;
     default: return 90;
   }
 }
@@ -734,6 +951,12 @@ std::string StoryWords(const RouteStep& step) {
     case Deed::Sell:
       return "sell " + std::to_string(step.count) + " " + std::string(engine::NameOf(step.item)) + " to " + step.object;
     case Deed::BuyHearts: return "buy hearts from " + step.object + " until there are " + std::to_string(step.count);
+    case Deed::Underground: return "take the laboratory's last stairs down to the underground";
+    case Deed::Travel: return "travel with " + step.object;
+    case Deed::Vases:
+      return "break the vases of floor " + std::to_string(step.floor) + " until " + std::to_string(step.count) + " " +
+             std::string(engine::NameOf(step.item)) + " are held";
+    case Deed::Kraken: return "fight the Kraken";
     default: return step.object;
   }
 }
