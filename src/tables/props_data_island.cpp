@@ -1,9 +1,8 @@
-#include <algorithm>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
+#include "tables/layout_rows.h"
 #include "tables/props_data_tables.h"
 
 namespace game {
@@ -13,13 +12,12 @@ namespace {
 using T = PropsType;
 using C = PropsCategory;
 using S = PropsState;
-using Nodes = PropsMeta::NodeList;
+using layout::kEnemies;
+using layout::kNobody;
+using layout::Nodes;
+using layout::Rule;
 using MetaPtr = std::shared_ptr<const PropsMeta>;
 
-// Who may still walk over a row's blocked nodes while they are closed.
-enum class Crossing { Nobody, Enemies };
-constexpr Crossing kNobody = Crossing::Nobody;
-constexpr Crossing kEnemies = Crossing::Enemies;
 constexpr Dir kFace = Dir::None;  // the worker turns toward the object
 constexpr bool kPiece = true;     // a fence piece after the first: it holds its fence's shared record
 
@@ -30,15 +28,8 @@ struct Row {
   Nodes prepare;  // where the hero stands to build it
   Nodes exist;    // where a worker stands to use, cut, dig or break it, nearest first on a tie
   Dir dir;
-  Crossing crossing;
+  layout::Crossing crossing;
   bool piece = false;
-};
-
-// An owner moves to `activate` once every target is in the watched state.
-struct Rule {
-  std::vector<PKey> owners;
-  S activate;
-  std::vector<PKey> targets;
 };
 
 // The island's progression when things are gone: cut trees, dug bushes and broken rocks open the trails behind
@@ -161,24 +152,9 @@ const std::vector<Rule>& Placed() {
   return rules;
 }
 
-// Each object's rule for the watched state, if it owns one.
-std::optional<PropsDependent> RuleOf(const std::vector<Rule>& rules, const PKey& owner) {
-  for (const Rule& rule : rules) {
-    if (std::find(rule.owners.begin(), rule.owners.end(), owner) != rule.owners.end())
-      return PropsDependent(rule.activate, rule.targets);
-  }
-  return std::nullopt;
-}
-
 PropsMeta MakeMeta(const PKey& key, Nodes blocked, const Nodes& prepare, const Nodes& exist, Dir dir,
-                   Crossing crossing) {
-  PropsMeta::EventNodes events{};
-  events[engine::Index(S::Prepare)] = prepare;
-  events[engine::Index(S::Exist)] = exist;
-  std::vector<CharacterCategory> allowed;
-  if (crossing == kEnemies) allowed = PropsData::ArrowCh({CharacterCategory::Enemy});
-  return PropsMeta(std::move(blocked), std::move(events), dir, RuleOf(Placed(), key), RuleOf(Gone(), key),
-                   std::move(allowed));
+                   layout::Crossing crossing) {
+  return layout::MakeMeta(key, std::move(blocked), prepare, exist, dir, crossing, Placed(), Gone());
 }
 
 // The record every piece of a fence but the first holds: it comes with the first piece, and the last fence also

@@ -1,9 +1,7 @@
-#include <algorithm>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
 
+#include "tables/layout_rows.h"
 #include "tables/props_data_tables.h"
 
 namespace game {
@@ -13,12 +11,10 @@ namespace {
 using T = PropsType;
 using C = PropsCategory;
 using S = PropsState;
-using Nodes = PropsMeta::NodeList;
-
-// Who may still walk over a row's blocked nodes while they are closed.
-enum class Crossing { Nobody, Enemies };
-constexpr Crossing kNobody = Crossing::Nobody;
-constexpr Crossing kEnemies = Crossing::Enemies;
+using layout::kEnemies;
+using layout::kNobody;
+using layout::Nodes;
+using layout::Rule;
 
 // One placed object of the underground field. Node ids are cells of the field grid, 32 to a row from the lower
 // left; the map draws the same cells. No object here sets a facing: the worker always turns toward it.
@@ -27,14 +23,7 @@ struct Row {
   Nodes blocked;  // closed while the object is in its category's blocking states
   Nodes prepare;  // where the hero stands to build it
   Nodes exist;    // where a worker stands to use, cut or break it, nearest first on a tie
-  Crossing crossing;
-};
-
-// An owner moves to `activate` once every target is in the watched state.
-struct Rule {
-  std::vector<PKey> owners;
-  S activate;
-  std::vector<PKey> targets;
+  layout::Crossing crossing;
 };
 
 // The cave's progression when things are gone: cut ivy and broken stones make the bridges buildable, broken
@@ -316,28 +305,13 @@ const std::vector<Row>& UndergroundRows() {
   return rows;
 }
 
-// Each object's rule for the watched state, if it owns one.
-std::optional<PropsDependent> RuleOf(const std::vector<Rule>& rules, const PKey& owner) {
-  for (const Rule& rule : rules) {
-    if (std::find(rule.owners.begin(), rule.owners.end(), owner) != rule.owners.end())
-      return PropsDependent(rule.activate, rule.targets);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 PropsData::MetaMap BuildMetaDataUndergroundField() {
   PropsData::MetaMap map;
   for (const Row& row : UndergroundRows()) {
-    PropsMeta::EventNodes events{};
-    events[engine::Index(S::Prepare)] = row.prepare;
-    events[engine::Index(S::Exist)] = row.exist;
-    std::vector<CharacterCategory> allowed;
-    if (row.crossing == kEnemies) allowed = PropsData::ArrowCh({CharacterCategory::Enemy});
-    map.Add(row.key,
-            std::make_shared<const PropsMeta>(row.blocked, std::move(events), Dir::None, RuleOf(Placed(), row.key),
-                                              RuleOf(Gone(), row.key), std::move(allowed)));
+    map.Add(row.key, std::make_shared<const PropsMeta>(layout::MakeMeta(row.key, row.blocked, row.prepare, row.exist,
+                                                                        Dir::None, row.crossing, Placed(), Gone())));
   }
   return map;
 }
