@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "actors/character_main.h"
 #include "actors/enemy_manager.h"
@@ -24,9 +25,11 @@
 #include "savedata/property.h"
 #include "ui/ui.h"
 #include "ui/ui_failures.h"
+#include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "world/anode.h"
 #include "world/astar.h"
+#include "world/map.h"
 #include "world/props_fields.h"
 
 namespace game {
@@ -337,6 +340,23 @@ void Enemy::ShowFailure(UIFailuresReason reason, ItemType item, int required_lev
   ui_failure = UIFailures::Show(reason, item, required_level, pos, [self] {
     if (Enemy* enemy = self.get()) enemy->ui_failure.reset();
   });
+}
+
+void Enemy::StepBesideHero() {
+  CharacterMain* hero = PropsFields::Hero();
+  if (hero && hero->node) {
+    const std::vector<int> others = EnemyManager::GetOtherEnemyNodeId(region, this);
+    if (RequestMove(hero->node->GetAround(others), false)) return;
+  }
+  SetIdle();
+}
+
+void Enemy::EndBossFight() {
+  UIMenu::DisabledAll();
+  if (Manager* manager = Manager::Instance()) manager->DisabledMode();
+  Map::SetEnabled(false);
+  Sound::StopBgm();
+  UI::Ending();
 }
 
 void Enemy::SetFirstHunt() {

@@ -101,6 +101,10 @@ class Enemy : public Character {
   virtual void SetFailure(UIFailuresReason reason, ItemType item, int required_level);
   /// The failure notice `height` units above the enemy, in place of the one it shows.
   void ShowFailure(UIFailuresReason reason, ItemType item, int required_level, float height);
+  /// A boss after its blow: a walk to a free cell beside the hero; standing when it is refused.
+  void StepBesideHero();
+  /// A boss's fall: the menu, touch, taps and music stop, and the area's ending begins.
+  static void EndBossFight();
   void SetFirstHunt();
   /// Gatekeepers and the sea monster stand their ground under a blow.
   bool IsNonRetreat() const;

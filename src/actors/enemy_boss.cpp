@@ -8,18 +8,14 @@
 
 #include "actors/character_main.h"
 #include "actors/enemy_manager.h"
-#include "content/sound.h"
 #include "core/manager.h"
 #include "engine/content.h"
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
-#include "ui/ui.h"
 #include "ui/ui_failures.h"
-#include "ui/ui_menu.h"
 #include "world/anode.h"
 #include "world/astar.h"
-#include "world/map.h"
 #include "world/popup.h"
 #include "world/props_fields.h"
 
@@ -98,14 +94,7 @@ void EnemyBoss::Arrived() {
   attack_time = engine::Runtime::current()->random().Range(0.0f, RestartShare * AttackInterval);
 }
 
-void EnemyBoss::FinishedAttacked() {
-  CharacterMain* hero = Hero();
-  if (hero && hero->node) {
-    const std::vector<int> others = EnemyManager::GetOtherEnemyNodeId(region, this);
-    if (RequestMove(hero->node->GetAround(others), false)) return;
-  }
-  SetIdle();
-}
+void EnemyBoss::FinishedAttacked() { StepBesideHero(); }
 
 // ---- Blows --------------------------------------------------------------------------------------------------------
 
@@ -122,13 +111,7 @@ void EnemyBoss::SetFailure(UIFailuresReason reason, ItemType item, int required_
   ShowFailure(reason, item, required_level, BossFailureHeight);
 }
 
-void EnemyBoss::Died() {
-  UIMenu::DisabledAll();
-  if (Manager* manager = Manager::Instance()) manager->DisabledMode();
-  Map::SetEnabled(false);
-  Sound::StopBgm();
-  UI::Ending();
-}
+void EnemyBoss::Died() { EndBossFight(); }
 
 void EnemyBoss::OnAnimationEvent(std::string_view method, const engine::EventArg& arg) {
   // The rest (the ends of a hurt, of a walk, of the death) reach the boss's own versions through the enemy's.

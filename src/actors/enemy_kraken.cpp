@@ -18,7 +18,6 @@
 #include "engine/runtime.h"
 #include "savedata/property.h"
 #include "story/events.h"
-#include "ui/ui.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_timer.h"
 #include "world/anode.h"
@@ -243,14 +242,7 @@ void EnemyKraken::FinsihedHurt() {
   SetArmIdle();
 }
 
-void EnemyKraken::FinishedAttacked() {
-  CharacterMain* hero = PropsFields::Hero();
-  if (hero && hero->node) {
-    const std::vector<int> others = EnemyManager::GetOtherEnemyNodeId(region, this);
-    if (RequestMove(hero->node->GetAround(others), false)) return;
-  }
-  SetIdle();
-}
+void EnemyKraken::FinishedAttacked() { StepBesideHero(); }
 
 void EnemyKraken::SetFailure(UIFailuresReason reason, ItemType item, int required_level) {
   ShowFailure(reason, item, required_level, BossFailureHeight);
@@ -265,13 +257,7 @@ bool EnemyKraken::SetDeath() {
   return true;
 }
 
-void EnemyKraken::Died() {
-  UIMenu::DisabledAll();
-  if (Manager* manager = Manager::Instance()) manager->DisabledMode();
-  Map::SetEnabled(false);
-  Sound::StopBgm();
-  UI::Ending();
-}
+void EnemyKraken::Died() { EndBossFight(); }
 
 void EnemyKraken::OnAnimationEvent(std::string_view method, const engine::EventArg& arg) {
   if (method == "FinishedRunWay") {
