@@ -76,7 +76,9 @@ TEST_F(LaboScene, EachCellarFloorShowsOneToThreeVasesHoldingItsTable) {
       EXPECT_GE(standing, 1);
       EXPECT_LE(standing, 3);
       // On the elevator floors the last vase's place is the elevator's.
-      if (floor == 5) EXPECT_FALSE(last);
+      if (floor == 5) {
+        EXPECT_FALSE(last);
+      }
       Events::Fire(EventsTrigger::ExitLabo, Area::Island, Region::Popup, &Hero(), true);
       Run(kFrameTime);
     }
