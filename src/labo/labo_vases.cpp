@@ -55,9 +55,10 @@ void Labo::SetVases(int saved_floor, bool resume) {
           ++chosen;
         }
       }
-      // A floor never comes up empty: one vase of all of them, the elevator's place included.
-      if (chosen == 0 && !vases.empty()) {
-        PropsObstacle* vase = vases[static_cast<std::size_t>(Draw(0, static_cast<int>(vases.size())))].get();
+      // A floor never comes up empty: one vase of those rolled for. The elevator's place stays clear, or a vase
+      // standing on it would keep the elevator from being built until the player had the pickaxe to break it.
+      if (chosen == 0 && rolled > 0) {
+        PropsObstacle* vase = vases[static_cast<std::size_t>(Draw(0, static_cast<int>(rolled)))].get();
         if (vase && vase->state)
           data->labo->SetState(*vase->state, vase->type, vase->category, vase->id, PropsState::Exist);
       }

@@ -12,6 +12,9 @@
 #include "core/manager.h"
 #include "core/sorted_manager.h"
 #include "core/utils.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/runtime.h"
 #include "platform/ui_review.h"
 #include "savedata/data.h"
 #include "savedata/enemy_managed.h"
@@ -136,8 +139,15 @@ bool Events::AppearKraken(Area /*area*/, Region region, Object /*obj*/, bool /*f
       Manager::ShakeCamera(nullptr, kKrakenQuake, false);
       Manager* now = Manager::Instance();
       if (!now) return;
-      EffectObject* debris =
-          EffectObject::ShowObject(&now->object(), EffectObject::eObject::FallRock, kFallRockOrder, nullptr);
+      // The grit rains over the whole view: it is carried by the camera and born anywhere in what it shows.
+      engine::Camera* camera = now->world_camera.get();
+      engine::Object* over = camera ? &camera->object() : &now->object();
+      EffectObject* debris = EffectObject::ShowObject(over, EffectObject::eObject::FallRock, kFallRockOrder, nullptr);
+      engine::Runtime* runtime = engine::Runtime::current();
+      if (engine::ParticleSystem* ps = debris && camera && runtime ? debris->ps.get() : nullptr) {
+        const engine::Rect view = camera->ViewRect(runtime->screen_width(), runtime->screen_height());
+        ps->set_area({view.w, view.h});
+      }
       // Kept for the countdown's end and the collapse, which thicken it.
       if (FallWallManager* walls = FallWallManager::instnce.get()) walls->fall_effect = debris;
       // It rises as the quake dies down.

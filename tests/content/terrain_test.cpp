@@ -48,7 +48,7 @@ TEST(TerrainTest, KnowsEachKindAndWhetherItCanBeWalked) {
   const std::map<std::string, bool> expected = {
       {"sea", false}, {"sand", true},  {"grass", true},       {"forest", false},   {"cliff", false},
       {"path", true}, {"deck", true},  {"stone_floor", true}, {"lab_floor", true}, {"stone_wall", false},
-      {"cave", true}, {"rock", false}, {"pool", false},       {"moss", true}};
+      {"cave", true}, {"rock", false}, {"pool", false},       {"moss", true},      {"shallows", true}};
   EXPECT_EQ(TerrainKinds(), expected);
 }
 
@@ -132,6 +132,14 @@ TEST(TerrainTest, APoolIsStillDarkWaterShadedUnderItsBankAndLitAtItsNearEdge) {
     EXPECT_EQ(column.substr(0, 3), "Kkk") << "column " << x;  // the bank's face and its shadow
     EXPECT_EQ(column.back(), 'D') << "column " << x;
   }
+}
+
+TEST(TerrainTest, ShallowsArePaintedAsOneWithThePoolTheyLieIn) {
+  const std::vector<std::string> pool = {"oooooooo", "owwwwwwo", "owwwwwwo", "owwwwwwo", "oooooooo"};
+  const std::vector<std::string> mixed = {"oooooooo", "owwaawwo", "owwaawwo", "owaaaawo", "oooooooo"};
+  std::map<char, std::string> legend = kLegend;
+  legend['a'] = "shallows";
+  EXPECT_EQ(Paint(Grid(mixed, legend, 3)).pixels, Paint(Grid(pool, legend, 3)).pixels);
 }
 
 TEST(TerrainTest, DeepRockAndDeepWaterRunOnDarkToThePicturesEdge) {

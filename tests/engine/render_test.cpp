@@ -309,6 +309,34 @@ TEST_F(RenderTest, ParticlesCallTheStopCallbackOnceAndLeaveTheGameRandomAlone) {
   EXPECT_EQ(runtime_->random().Next(), fresh.Next());
 }
 
+TEST_F(RenderTest, ParticlesAreBornAnywhereInTheirAreaOrAtTheirPoint) {
+  Object* o = Object::Create("grit");
+  o->set_position({100, 50, 0});
+  auto* ps = o->AddComponent<ParticleSystem>();
+  ps->set_rate(400);
+  ps->set_lifetime(10);
+  ps->set_speed({0, 0});
+  ps->Play();
+  runtime_->Step();
+  ASSERT_GT(ps->particle_count(), 1);
+  EXPECT_LE(ps->Bounds().w, 2.01f);  // one unit square each side of the point
+
+  ps->Stop();
+  ps->set_lifetime(0);
+  runtime_->Step();
+  ps->set_lifetime(10);
+  ps->set_area({60, 20});
+  ps->Play();
+  for (int i = 0; i < 5; ++i) runtime_->Step();
+  const Rect b = ps->Bounds();
+  EXPECT_GT(b.w, 50);
+  EXPECT_LE(b.w, 62.01f);
+  EXPECT_GT(b.h, 15);
+  EXPECT_LE(b.h, 22.01f);
+  EXPECT_NEAR(b.x + b.w / 2, 100, 6);
+  EXPECT_NEAR(b.y + b.h / 2, 50, 6);
+}
+
 TEST_F(RenderTest, TemplateFieldsConfigureTheDrawingComponents) {
   Solid("hat", 3, 2, kRed);
   const auto field = [](std::string name, std::vector<std::string> items) {

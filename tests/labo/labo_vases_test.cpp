@@ -75,13 +75,27 @@ TEST_F(LaboScene, EachCellarFloorShowsOneToThreeVasesHoldingItsTable) {
       }
       EXPECT_GE(standing, 1);
       EXPECT_LE(standing, 3);
-      // On the elevator floors the last vase stands only as the lone fallback.
-      if (floor == 5 && last) {
-        EXPECT_EQ(standing, 1);
+      // On the elevator floors the last vase's place is the elevator's.
+      if (floor == 5) {
+        EXPECT_FALSE(last);
       }
       Events::Fire(EventsTrigger::ExitLabo, Area::Island, Region::Popup, &Hero(), true);
       Run(kFrameTime);
     }
+  }
+}
+
+TEST_F(LaboScene, TheElevatorsPlaceNeverGetsAVaseEvenWhenTheRollChoosesNone) {
+  // Floor 15's elevator stands where the last vase would; a vase there would need a pickaxe to clear first.
+  Enter(15);
+  const int last = Data::LaboData::VaseMax - 1;
+  for (int round = 0; round < 200; ++round) {
+    Window().SetVases(15, false);
+    int standing = 0;
+    for (int id = 0; id < Data::LaboData::VaseMax; ++id)
+      standing += StateOf(PT::TreasureBox, PC::Obstacle, id) == PS::Exist;
+    ASSERT_GE(standing, 1) << round;
+    ASSERT_NE(StateOf(PT::TreasureBox, PC::Obstacle, last), PS::Exist) << round;
   }
 }
 

@@ -66,6 +66,22 @@ TEST_F(UIHeartTest, TheGaugeDrawsTheSavedPointsAndShowsOneSlotPerHeartOfTheMaxim
     EXPECT_EQ(UIHeart::GetForm(c.slot, c.points), c.form) << c.slot << " at " << c.points;
 }
 
+TEST_F(UIHeartTest, AFullGaugeStaysClearOfTheCoinCounterOnANarrowScreen) {
+  // The HUD's own layout is the one of the narrowest screen, where the two stand closest.
+  UIHeart* gauge = Gauge(48, 48);
+  ASSERT_NE(gauge, nullptr);
+  engine::Object* plate = UI::Instance()->object().FindChild("coin")->FindChild("plate");
+  ASSERT_NE(plate, nullptr);
+  const engine::Rect counter = plate->GetComponent<engine::SpriteRenderer>()->Bounds();
+  for (int i = 0; i < 24; ++i) {
+    const engine::Rect slot = gauge->hearts[i]->Bounds();
+    ASSERT_GT(slot.w, 0) << i;
+    const bool apart = slot.x + slot.w <= counter.x || counter.x + counter.w <= slot.x ||
+                       slot.y + slot.h <= counter.y || counter.y + counter.h <= slot.y;
+    EXPECT_TRUE(apart) << "slot " << i;
+  }
+}
+
 TEST_F(UIHeartTest, ALossSavesAtOnceEmptiesItsSlotAfterThePulseAndNeverGoesBelowZero) {
   Gauge(2, 8);
   UIHeart::Consume(0);

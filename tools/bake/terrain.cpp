@@ -23,7 +23,7 @@ struct Kind {
 };
 
 // The table the painter and the baker share; the index is the terrain id used below.
-constexpr std::array<Kind, 14> kKinds = {{
+constexpr std::array<Kind, 15> kKinds = {{
     {"sea", false, Look::Sea, false, 0, {'D', 'c', 'C', 'i'}},
     {"sand", true, Look::Sand, false, 1, {'T', 'n', 'w', 't'}},
     {"grass", true, Look::Grass, false, 2, {'F', 'g', 'G', 'h'}},
@@ -39,6 +39,8 @@ constexpr std::array<Kind, 14> kKinds = {{
     {"rock", false, Look::Cliff, false, 5, {'k', 'v', 'V', 'k'}},
     {"pool", false, Look::Pool, false, 0, {'k', 'd', 'D', 'c'}},
     {"moss", true, Look::Moss, false, 1, {'f', 'F', 'g', 'G'}},
+    // Pool water on the walk grid: cells the Kraken rises through and bridges are laid on. Painted as the pool.
+    {"shallows", true, Look::Pool, false, 0, {'k', 'd', 'D', 'c'}},
 }};
 
 constexpr int kNone = -1;
@@ -739,6 +741,10 @@ bool PaintTerrain(const TerrainGrid& grid, const Palette& palette, engine::Sprit
     }
     cell_kind[i] = it->second;
   }
+  // Water that may be walked is painted as one with the pool around it, with no bank between the two.
+  const int pool = Painter::FindKind("pool");
+  for (int& kind : cell_kind)
+    if (kKinds[static_cast<size_t>(kind)].look == Look::Pool) kind = pool;
 
   Painter painter(grid, std::move(cell_kind));
   const std::vector<char> letters = painter.Paint();

@@ -40,7 +40,10 @@ void ParticleSystem::Awake() {
 void ParticleSystem::Emit() {
   const float speed = random_.Range(speed_.x, speed_.y);
   const float angle = random_.Range(0.0f, 2 * std::numbers::pi_v<float>);
-  particles_.push_back({object().position().xy(), {std::cos(angle) * speed, std::sin(angle) * speed}, 0});
+  Vec2 from = object().position().xy();
+  if (area_.x > 0) from.x += random_.Range(-area_.x / 2, area_.x / 2);
+  if (area_.y > 0) from.y += random_.Range(-area_.y / 2, area_.y / 2);
+  particles_.push_back({from, {std::cos(angle) * speed, std::sin(angle) * speed}, 0});
 }
 
 void ParticleSystem::Update() {
@@ -128,6 +131,7 @@ void ParticleSystem::Configure(const Fields& fields) {
   gravity_ = fields.GetFloat("gravity", gravity_);
   loop_ = fields.GetBool("loop", loop_);
   duration_ = fields.GetFloat("duration", duration_);
+  area_ = fields.GetVec2("area", area_);
   play_on_awake_ = fields.GetBool("play_on_awake", play_on_awake_);
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 
 struct Sprite;
 
-/// Emits particles from its object's position at `rate` per second for `duration` seconds (again and
+/// Emits particles from its object's position (anywhere in the `area` box centred on it, when one is set) at
+/// `rate` per second for `duration` seconds (again and
 /// again when looping). Each flies off in a random direction at a speed between the two of `speed`,
 /// falls by `gravity`, fades from the start to the end colour and dies after `lifetime` seconds. The
 /// numbers come from its own random source, seeded by its object's id, so effects never disturb the
@@ -48,6 +49,9 @@ class ParticleSystem : public Renderer {
   void set_gravity(float units_per_second_squared) { gravity_ = units_per_second_squared; }
   void set_loop(bool loop) { loop_ = loop; }
   void set_duration(float seconds) { duration_ = seconds; }
+  /// Width and height of the box the particles are born in; zero for a single point.
+  void set_area(Vec2 size) { area_ = size; }
+  Vec2 area() const { return area_; }
 
   void Draw(DrawContext& context) override;
   Rect Bounds() const override;
@@ -72,6 +76,7 @@ class ParticleSystem : public Renderer {
   float gravity_ = 0;
   bool loop_ = false;
   float duration_ = 1;
+  Vec2 area_{0, 0};
   bool play_on_awake_ = false;
 
   Random random_;

@@ -59,6 +59,7 @@ void RegisterRenderComponents() {
                                                      {"loop", FieldKind::Bool},
                                                      {"duration", FieldKind::Float},
                                                      {"play_on_awake", FieldKind::Bool},
+                                                     {"area", FieldKind::Vec2},
                                                  }));
 }
 
