@@ -417,6 +417,8 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     tries = changed ? 0 : tries + 1;
     if (tries >= kTries) {
       why = "tapped " + object + " " + std::to_string(kTries) + " times and nothing came of it";
+      if (after && !Reachable(*after) && Hero() && Hero()->node)
+        why += "; he finds no way to it from node " + std::to_string(Hero()->node->id);
       if (!declined_.empty()) why += "; the last screen was closed by its cancel: " + declined_;
       return false;
     }
