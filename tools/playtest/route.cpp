@@ -101,6 +101,7 @@ class Player : public RoutePlayer {
   }
   /// Game seconds played so far.
   double played() const override { return played_; }
+  void AcceptLoggedErrors() override { engine::ResetLoggedErrorCount(); }
 
  private:
   Driver& driver() override { return driver_; }

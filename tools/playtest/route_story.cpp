@@ -708,6 +708,7 @@ class StoryStep {
     // The base camp has no scene yet: once the collapse has saved it as where he wakes, the underground is over and
     // that is where the chapter ends.
     if (data && data->property->area == Area::BaseCamp_0) {
+      player_.AcceptLoggedErrors();  // the game says it has no such scene
       std::printf("the collapse saved the base camp as where he wakes; its scene %s did not open\n", kBaseCampScene);
       std::fflush(stdout);
       return true;
