@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "actors/character_state.h"
-#include "actors/enemy_kraken.h"
 #include "core/data_holder.h"
 #include "driver.h"
 #include "engine/enum.h"
@@ -422,9 +421,11 @@ TEST_F(RouteTest, VasesAreBrokenFloorAfterFloorUntilEnoughIsHeld) {
 
 // The king by the Kraken's pool warns of it and it rises. It sinks after every blow and comes up at another pool,
 // where it can be struck only from that pool's own nodes: the castaway walks onto one each time, and with the sword
-// at the highest level before the fairies raise its cap he fells it before the countdown runs out.
+// at the highest level before the fairies raise its cap he fells it before the countdown runs out. The cave then
+// comes down and the collapse saves the base camp as where he wakes, which ends the underground's ending while the
+// base camp has no scene.
 TEST_F(RouteTest, TheKrakenIsStruckFromWhereverItRisesUntilItFalls) {
-  Write("kraken.txt", "visit props_ch/mob_16\nkraken\n");
+  Write("kraken.txt", "visit props_ch/mob_16\nkraken\nending\n");
   Driver driver(SavedGame());
   driver.Store("AREA", "1");
   driver.Store("CH_NODE_ID_0_0", "1466");
@@ -434,10 +435,10 @@ TEST_F(RouteTest, TheKrakenIsStruckFromWhereverItRisesUntilItFalls) {
   driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "30");
   FreeTheCave(driver);
   ASSERT_TRUE(RunRoute(driver, Options("kraken")));
-  const game::EnemyKraken* kraken = game::EnemyKraken::instance.get();
-  ASSERT_TRUE(kraken);
-  EXPECT_EQ(kraken->state, game::CharacterState::Death);
-  EXPECT_EQ(kraken->cur_power, 0);
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->property->hunt_first_boss, 2);  // the Kraken is saved as beaten
+  EXPECT_EQ(data->property->area, game::Area::BaseCamp_0);
 }
 
 // The anvil raises the sword one level a visit while the materials last, and says so when they run short.

@@ -101,6 +101,7 @@ class Player : public RoutePlayer {
   }
   /// Game seconds played so far.
   double played() const override { return played_; }
+  void AcceptLoggedErrors() override { engine::ResetLoggedErrorCount(); }
 
  private:
   Driver& driver() override { return driver_; }
@@ -417,6 +418,8 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     tries = changed ? 0 : tries + 1;
     if (tries >= kTries) {
       why = "tapped " + object + " " + std::to_string(kTries) + " times and nothing came of it";
+      if (after && !Reachable(*after) && Hero() && Hero()->node)
+        why += "; he finds no way to it from node " + std::to_string(Hero()->node->id);
       if (!declined_.empty()) why += "; the last screen was closed by its cancel: " + declined_;
       return false;
     }

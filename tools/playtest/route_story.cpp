@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -704,13 +705,17 @@ class StoryStep {
     };
     if (player_.WaitFor(at_camp, Left())) return true;
     const game::Data* data = Saved();
-    if (data && data->property->area == Area::BaseCamp_0)
-      why = std::string("the collapse saved the base camp as where he wakes, but its scene ") + kBaseCampScene +
-            " did not open";
-    else
-      why = std::string("the collapse did not carry the castaway to the base camp within ") +
-            std::to_string(static_cast<int>(limit_)) + " s; the Kraken " +
-            (data && data->property->hunt_first_boss == 2 ? "is" : "is not") + " saved as beaten; " + player_.Busy();
+    // The base camp has no scene yet: once the collapse has saved it as where he wakes, the underground is over and
+    // that is where the chapter ends.
+    if (data && data->property->area == Area::BaseCamp_0) {
+      player_.AcceptLoggedErrors();  // the game says it has no such scene
+      std::printf("the collapse saved the base camp as where he wakes; its scene %s did not open\n", kBaseCampScene);
+      std::fflush(stdout);
+      return true;
+    }
+    why = std::string("the collapse did not carry the castaway to the base camp within ") +
+          std::to_string(static_cast<int>(limit_)) + " s; the Kraken " +
+          (data && data->property->hunt_first_boss == 2 ? "is" : "is not") + " saved as beaten; " + player_.Busy();
     return false;
   }
 

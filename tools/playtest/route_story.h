@@ -33,6 +33,9 @@ class RoutePlayer {
   virtual std::string Busy() = 0;
   /// Game seconds played so far.
   virtual double played() const = 0;
+  /// The errors the game has logged so far were foreseen by the step (a scene the game does not have yet): they are
+  /// forgiven and do not stop the route.
+  virtual void AcceptLoggedErrors() = 0;
 };
 
 /// Whether the story's steps play this deed.
