@@ -12,6 +12,7 @@
 #include "../core/frame_fixture.h"
 #include "core/data_holder.h"
 #include "engine/content.h"
+#include "grid_reach.h"
 #include "savedata/item.h"
 #include "savedata/props_data.h"
 #include "tables/props_data.h"
@@ -115,22 +116,7 @@ class Island {
     }
   }
 
-  std::set<int> Reach(int from, Who who) const {
-    std::set<int> seen{from};
-    std::vector<int> todo{from};
-    while (!todo.empty()) {
-      const int id = todo.back();
-      todo.pop_back();
-      for (int next : {ANode::GetLeft(Region::Field, id), ANode::GetRight(Region::Field, id),
-                       ANode::GetUpper(Region::Field, id), ANode::GetLower(Region::Field, id),
-                       ANode::GetLeftUpper(Region::Field, id), ANode::GetRightUpper(Region::Field, id),
-                       ANode::GetLeftLower(Region::Field, id), ANode::GetRightLower(Region::Field, id)}) {
-        const ANode* node = grid->GetNode(next);
-        if (node && !node->IsRestrict(who) && seen.insert(next).second) todo.push_back(next);
-      }
-    }
-    return seen;
-  }
+  std::set<int> Reach(int from, Who who) const { return testing::ReachOnField(*grid, from, who); }
 
   /// The search the characters walk by, within its budget.
   bool Route(int from, int to, Who who) const {

@@ -11,6 +11,7 @@
 #include "../core/frame_fixture.h"
 #include "core/data_holder.h"
 #include "engine/content.h"
+#include "grid_reach.h"
 #include "savedata/props_data.h"
 #include "tables/props_data.h"
 #include "world/anode.h"
@@ -87,22 +88,7 @@ class Cave {
     }
   }
 
-  std::set<int> Reach(int from, Who who) const {
-    std::set<int> seen{from};
-    std::vector<int> todo{from};
-    while (!todo.empty()) {
-      const int id = todo.back();
-      todo.pop_back();
-      const int up = ANode::GetUpper(Region::Field, id), down = ANode::GetLower(Region::Field, id);
-      for (int next : {ANode::GetLeft(Region::Field, id), ANode::GetRight(Region::Field, id), up, down,
-                       ANode::GetLeft(Region::Field, up), ANode::GetRight(Region::Field, up),
-                       ANode::GetLeft(Region::Field, down), ANode::GetRight(Region::Field, down)}) {
-        const ANode* node = grid->GetNode(next);
-        if (node && !node->IsRestrict(who) && seen.insert(next).second) todo.push_back(next);
-      }
-    }
-    return seen;
-  }
+  std::set<int> Reach(int from, Who who) const { return testing::ReachOnField(*grid, from, who); }
 
   bool Route(int from, int to, Who who) const {
     AStar::Routes route;
