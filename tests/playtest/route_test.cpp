@@ -400,8 +400,8 @@ TEST_F(RouteTest, TheCastawayGoesDownToTheUndergroundRestsThereAndFliesUp) {
   EXPECT_EQ(data->property->heart.min, 24);
 }
 
-// On a cellar floor the castaway beats its chasers and breaks the vases that stand, then goes a floor up and back
-// for a fresh set, until he holds what he came for.
+// On a cellar floor and the one above it by turns the castaway beats the chasers and breaks the vases that stand,
+// each arrival bringing a fresh set, until he holds what he came for.
 TEST_F(RouteTest, VasesAreBrokenFloorAfterFloorUntilEnoughIsHeld) {
   Write("vases.txt", "vases Iron 4 2\n");
   Driver driver(SavedGame());
@@ -416,7 +416,31 @@ TEST_F(RouteTest, VasesAreBrokenFloorAfterFloorUntilEnoughIsHeld) {
   const game::Data* data = game::DataHolder::Get();
   ASSERT_TRUE(data);
   EXPECT_GE(data->item->GetItemCount(ItemType::Iron), 4);
-  EXPECT_EQ(data->labo->floor, 2);
+  EXPECT_TRUE(data->labo->floor == 1 || data->labo->floor == 2) << data->labo->floor;
+}
+
+// Where the pickaxe is too weak for a floor's vases he leaves them standing and beats the chasers for their bones;
+// worn down, he first climbs to the cottage, rests in the beach tent and comes back down.
+TEST_F(RouteTest, AWornCastawayRestsOnTheIslandAndPassesOverVasesTooStrongForHisPickaxe) {
+  Write("bones.txt", "vases Bone_0 6 6\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "6");
+  driver.Store("CH_NODE_ID_0_0", "165");
+  driver.Store("HEART_MAX", "24");
+  driver.Store("HEART_CUR", "8");
+  driver.Store(StateKey(game::PropsType::Tent_0, game::PropsCategory::Spot, 0), "2");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "30");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Pickaxe), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Pickaxe), "3");  // floors 5 to 8 want 4
+  ASSERT_TRUE(RunRoute(driver, Options("bones")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_GE(data->item->GetItemCount(ItemType::Bone_0), 6);
+  EXPECT_NE(data->property->recovered, 0);
+  EXPECT_GT(data->property->heart.min, 8);
+  EXPECT_TRUE(data->labo->floor == 5 || data->labo->floor == 6) << data->labo->floor;
 }
 
 // The king by the Kraken's pool warns of it and it rises. It sinks after every blow and comes up at another pool,
