@@ -69,6 +69,7 @@ constexpr const char* kBeachTent = "props_spot/tent_0_0";
 constexpr int kBarrenFloors = 30;  // floors in a row that bring none of the item before the vases step gives up
 constexpr int kElevatorStep = game::UILaboElevator::kFloorStep;
 constexpr int kDeepestElevator = 20;
+constexpr int kFallRocks = 3;  // the rocks that fall between the underground's pools during the countdown
 
 game::Data* Saved() { return game::DataHolder::Get(); }
 
@@ -920,10 +921,43 @@ class StoryStep {
         continue;
       }
       const int point = game::EnemyKraken::GetPointId(k->node->id);
-      const auto pixel = StrikingPlace(point);
+      std::string missed;
+      const auto pixel = StrikingPlace(point, missed);
       if (!pixel) {
-        why = "no node from which the Kraken at node " + std::to_string(k->node->id) + " can be struck shows for a tap";
-        return false;
+        // The countdown's falling rocks close the ways between the pools again and again: the player breaks the one
+        // nearest the Kraken that he can get at and looks again.
+        int side = -1;  // the rock's place of work on his side
+        const std::string rock = RockInTheWay(*k, side);
+        if (rock.empty()) {
+          why = "no node from which the Kraken at node " + std::to_string(k->node->id) +
+                " can be struck shows for a tap" + missed;
+          return false;
+        }
+        const auto broken = [&] {
+          engine::Object* o = driver_.Find(rock);
+          const auto* p = o ? o->GetComponent<game::Props>() : nullptr;
+          return !p || p->GetState() != PropsState::Exist;
+        };
+        // A tap on the rock sends him to its nearer side, which may lie beyond it: he walks round to his side first.
+        if (side != hero->node->id)
+          if (const auto ground = driver_.PixelOfNode(side, why)) {
+            driver_.Tap(*ground);
+            player_.WaitFor(
+                [&] {
+                  const game::CharacterMain* h = game::Manager::Main();
+                  return broken() || (h && h->node && h->node->id == side && player_.Ready());
+                },
+                kFloorChange);
+          }
+        if (!player_.TapAndWork(rock + "/touch", broken, why)) return false;
+        if (++misses >= kMisses) {
+          why = "broke the fallen rocks " + std::to_string(misses) +
+                " times and never stood where the Kraken can be "
+                "struck; " +
+                player_.Busy();
+          return false;
+        }
+        continue;
       }
       driver_.Tap(*pixel);
       const int at = k->node->id;
@@ -946,8 +980,43 @@ class StoryStep {
     return true;
   }
 
-  // The tap that sends the castaway onto the nearest node from which the Kraken at that appear point is struck.
-  std::optional<engine::Vec2> StrikingPlace(int point) {
+  // The standing fallen rock nearest the Kraken that the castaway can walk up to and tap, by its path, with in
+  // `side` the place of work he can reach; empty when there is none.
+  std::string RockInTheWay(const game::EnemyKraken& kraken, int& side) {
+    const game::CharacterMain* hero = game::Manager::Main();
+    if (!hero || !hero->node || !hero->astar || !kraken.node) return {};
+    std::string best;
+    float nearest = 0;
+    for (int i = 0; i < kFallRocks; ++i) {
+      const std::string path = "Manager/props_obstacle/fall_rock_" + std::to_string(i);
+      engine::Object* o = driver_.Find(path);
+      auto* rock = o && o->active_in_hierarchy() ? o->GetComponent<game::Props>() : nullptr;
+      if (!rock || rock->GetState() != PropsState::Exist || rock->astar != hero->astar || !rock->meta) continue;
+      int reached = -1;
+      for (int id : rock->meta->event_nodes[engine::Index(PropsState::Exist)]) {
+        game::AStar::Routes route;
+        if (id == hero->node->id || hero->astar->Set(route, id, {hero->node->id, hero->category}, false)) {
+          reached = id;
+          break;
+        }
+      }
+      if (reached == -1) continue;
+      std::string ignored;
+      if (!driver_.PixelOf(path + "/touch", ignored)) continue;
+      const engine::Vec2 d = game::Manager::ConvLocalPos(o->position().xy()) - kraken.node->pos;
+      const float distance = d.x * d.x + d.y * d.y;
+      if (best.empty() || distance < nearest) {
+        best = path;
+        nearest = distance;
+        side = reached;
+      }
+    }
+    return best;
+  }
+
+  // The tap that sends the castaway onto the nearest node from which the Kraken at that appear point is struck;
+  // none with, in `missed`, what kept each node from the tap.
+  std::optional<engine::Vec2> StrikingPlace(int point, std::string& missed) {
     const game::CharacterMain* hero = game::Manager::Main();
     if (point < 0 || !hero || !hero->node || !hero->astar) return std::nullopt;
     std::vector<std::pair<float, int>> nodes;
@@ -960,9 +1029,13 @@ class StoryStep {
     std::sort(nodes.begin(), nodes.end());
     for (const auto& [distance, id] : nodes) {
       game::AStar::Routes route;
-      if (!hero->astar->Set(route, id, {hero->node->id, hero->category}, false)) continue;
-      std::string ignored;
-      if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
+      if (!hero->astar->Set(route, id, {hero->node->id, hero->category}, false)) {
+        missed += "; no way to node " + std::to_string(id) + " from node " + std::to_string(hero->node->id);
+        continue;
+      }
+      std::string covered;
+      if (auto pixel = driver_.PixelOfNode(id, covered)) return pixel;
+      missed += "; " + covered;
     }
     return std::nullopt;
   }
