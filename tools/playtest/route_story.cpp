@@ -64,6 +64,7 @@ constexpr int kLastFloor = 21;  // the laboratory proper, whose stairs lead on d
 constexpr int kVases = 9;       // the vases each cellar floor may set out
 constexpr const char* kUndergroundScene = "underground";
 constexpr const char* kBaseCampScene = "basecamp_0";
+constexpr int kBaseCampWaking = 303;  // the node of the base camp where the collapse sets the castaway down
 constexpr const char* kLaboDoor = "props_spot/labo_0";
 constexpr const char* kBeachTent = "props_spot/tent_0_0";
 constexpr int kBarrenFloors = 30;  // floors in a row that bring none of the item before the vases step gives up
@@ -724,9 +725,13 @@ class StoryStep {
   }
 
   bool Collapse(std::string& why) {
+    // The collapse wakes him in the base camp, on its landing place.
     const auto at_camp = [&] {
       const game::Data* data = Saved();
-      return Scene() == kBaseCampScene && game::Manager::Instance() && data && data->property->area == Area::BaseCamp_0;
+      const game::CharacterMain* hero = game::Manager::Main();
+      return Scene() == kBaseCampScene && game::Manager::Instance() && data &&
+             data->property->area == Area::BaseCamp_0 && hero && hero->node && hero->node->id == kBaseCampWaking &&
+             player_.Ready();
     };
     if (player_.WaitFor(at_camp, Left())) return true;
     const game::Data* data = Saved();
@@ -737,6 +742,13 @@ class StoryStep {
       std::printf("the collapse saved the base camp as where he wakes; its scene %s did not open\n", kBaseCampScene);
       std::fflush(stdout);
       return true;
+    }
+    if (Scene() == kBaseCampScene) {
+      const game::CharacterMain* hero = game::Manager::Main();
+      why = "the base camp opened but the castaway is not ready on node " + std::to_string(kBaseCampWaking) +
+            " within " + std::to_string(static_cast<int>(limit_)) + " s: he stands on node " +
+            (hero && hero->node ? std::to_string(hero->node->id) : std::string("none")) + "; " + player_.Busy();
+      return false;
     }
     why = std::string("the collapse did not carry the castaway to the base camp within ") +
           std::to_string(static_cast<int>(limit_)) + " s; the Kraken " +
