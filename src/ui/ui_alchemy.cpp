@@ -426,10 +426,11 @@ void UIAlchemy::OnSelect(Item& item) {
     }
   volume->Select(item.type);
   volume->SetVolumeButton(IsErrorItems(item.type));
+  // The panel is shown before it is posed: a clip does not pose a hidden object.
+  if (engine::Object* m = materials.get()) m->SetActive(true);
   const float pose = static_cast<float>(GetMaterialCount(item.type)) * kPosePerMaterial;
   if (engine::Animator* a = anim.get()) a->Play(kClip, 0, pose);
   SetNeedItemValue(item.type, 0);
-  if (engine::Object* m = materials.get()) m->SetActive(true);
 }
 
 bool UIAlchemy::IsErrorItems(ItemType item) const {
