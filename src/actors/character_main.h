@@ -162,6 +162,8 @@ class CharacterMain : public Character {
   void DoManufact();
   void DoSmithery(ItemType item);
   void DoHeartStore();
+  /// The engineer builds the submarine's next part; once it is whole he only says so.
+  void DoDevelop();
   void DoItemBoxStore();
   void DoCashStore();
   /// The fairy who raises a tool's level cap: her gate, OK raising the cap to its first stage.

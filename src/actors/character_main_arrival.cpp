@@ -94,6 +94,7 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::Heart: DoHeartStore(); return;
     case State::Cash: DoCashStore(); return;
     case State::ItemBox: DoItemBoxStore(); return;
+    case State::Develop: DoDevelop(); return;
     case State::Hint: DoHint(); return;
     case State::Manufact: DoManufact(); return;
     case State::Smithery: DoSmithery(item); return;
@@ -111,7 +112,6 @@ void CharacterMain::DoAction(State action, ItemType item) {
       return;
     case State::Polishing:
     case State::Alchemy:
-    case State::Develop:
     case State::AlchemyMachine:
     case State::RingStock:
     case State::Battle:
