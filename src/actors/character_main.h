@@ -162,6 +162,8 @@ class CharacterMain : public Character {
   void DoManufact();
   void DoSmithery(ItemType item);
   void DoHeartStore();
+  /// The engineer builds the submarine's next part; once it is whole he only says so.
+  void DoDevelop();
   void DoItemBoxStore();
   void DoCashStore();
   /// An alchemy pot's order form, once an alchemy book is held.

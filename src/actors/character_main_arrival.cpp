@@ -94,6 +94,7 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::Heart: DoHeartStore(); return;
     case State::Cash: DoCashStore(); return;
     case State::ItemBox: DoItemBoxStore(); return;
+    case State::Develop: DoDevelop(); return;
     case State::Hint: DoHint(); return;
     case State::Manufact: DoManufact(); return;
     case State::Smithery: DoSmithery(item); return;
@@ -113,7 +114,6 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::AlchemyMachine: DoMachineStore(); return;
     case State::RingStock: DoRingStockStore(); return;
     case State::Polishing:
-    case State::Develop:
     case State::Battle:
       // Screens and stores: each answers through its own screen.
       return;

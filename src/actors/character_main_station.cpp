@@ -9,12 +9,15 @@
 #include "actors/character_main.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
+#include "core/utils.h"
 #include "platform/ad_manager.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/item_data.h"
 #include "savedata/polish_data.h"
 #include "savedata/property.h"
+#include "story/submarine.h"
+#include "story/ui_develop.h"
 #include "story/ui_serif.h"
 #include "ui/ui.h"
 #include "ui/ui_alchemy.h"
@@ -27,6 +30,7 @@
 #include "ui/ui_menu.h"
 #include "ui/ui_reward.h"
 #include "ui/ui_ring_stock_store.h"
+#include "world/map.h"
 #include "world/props.h"
 #include "world/props_ch.h"
 #include "world/props_manager.h"
@@ -221,6 +225,33 @@ void CharacterMain::DoRingStockStore() {
       [self] {
         if (CharacterMain* hero = self.get()) hero->CancelAction();
       });
+}
+
+void CharacterMain::DoDevelop() {
+  const Map* map = Map::Instance();
+  const Submarine* sub = map ? map->submarine.get() : nullptr;
+  if (!sub) {
+    Utils::Warning("The engineer has no submarine to build.");
+    CancelAction();
+    return;
+  }
+  if (sub->IsComplete()) {
+    CancelAction();
+    ShowSerif(UISerifType::SelfDispose, Text::DevCompleted, kSerifY);
+    return;
+  }
+  SetScreenOff();
+  engine::Handle<CharacterMain> self(this);
+  const auto ok = [self] {
+    if (CharacterMain* hero = self.get()) {
+      hero->GivePlayBackFromScreen();
+      hero->DevelopOK();
+    }
+  };
+  const auto cancel = [self] {
+    if (CharacterMain* hero = self.get()) hero->CancelAction();
+  };
+  if (!UIDevelop::Show(ok, cancel)) CancelAction();
 }
 
 void CharacterMain::DoLevelRelease() {

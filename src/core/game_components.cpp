@@ -50,6 +50,9 @@
 #include "savedata/lang.h"
 #include "savedata/region.h"
 #include "story/help.h"
+#include "story/submarine.h"
+#include "story/submarine_debug.h"
+#include "story/ui_develop.h"
 #include "story/ui_serif.h"
 #include "ui/alchemy_timer.h"
 #include "ui/fix_ui.h"
@@ -215,8 +218,8 @@ void RegisterGameComponents() {
                       {"anim", FieldKind::Object}},
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
-  // `popup` is the laboratory window of the island scene.
-  r.Add<Map>("Map", {{"popup", FieldKind::Object}});
+  // `popup` is the laboratory window of the island scene, `submarine` the escape submarine of the base camp's.
+  r.Add<Map>("Map", {{"popup", FieldKind::Object}, {"submarine", FieldKind::Object}});
   Props::Register(r);
   PropsManager::Register(r);
   // The underground's three falling rocks, in the order they are listed.
@@ -235,6 +238,10 @@ void RegisterGameComponents() {
   Popup::Register(r);
   Labo::Register(r);
   UILaboElevator::Register(r);
+  // The submarine takes its part pictures in build order and the crane's hook; the workshop finds its pieces by name.
+  Submarine::Register(r);
+  DebugSubmarine::Register(r);
+  UIDevelop::Register(r);
 }
 
 }  // namespace game

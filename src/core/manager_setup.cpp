@@ -207,6 +207,14 @@ void Manager::Adjust() {
     Events::Fire(Trigger::AppearTransferIslandFairy, area, region, nullptr, false);
   if (area != Area::BaseCamp_0) return;
 
+  // The last part is saved when it is bought, the finished boat only once it has come out: a game left in between
+  // would have no boat to escape in.
+  const PKey boat(PropsType::Submarine, PropsCategory::Spot, 0);
+  const Props* finished = PropsManager::GetProps(Region::Field, boat, true);
+  if (data->dangeondata->GetSubmarineLv() >= Data::DangeonData::kSubmarineLevelMax && finished &&
+      finished->GetState() != PropsState::Exist)
+    PropsManager::RequestStateTransition(Region::Field, boat, PropsState::Exist, false);
+
   const PKey fog_0(PropsType::Fog_1, PropsCategory::Art, 0);
   const Props* fog = PropsManager::GetProps(Region::Field, fog_0, false);
   if (events.IsOccured(Trigger::BasecampFirstMob) && fog && fog->GetState() == PropsState::Exist) {

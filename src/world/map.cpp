@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
+#include "story/submarine.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/popup.h"
@@ -40,6 +41,7 @@ Map* Map::Init(Manager* manager, Area area) {
   map->SetNodeRestrict();
   map->running = true;
   map->PopupInit();
+  map->SubmarineInit();
   return map;
 }
 
@@ -48,14 +50,22 @@ void Map::PopupInit() {
   if (Popup* window = popup.get()) window->Init(this, area);
 }
 
+void Map::SubmarineInit() {
+  if (area != Area::BaseCamp_0) return;
+  if (Submarine* sub = submarine.get()) sub->Init();
+}
+
 void Map::Configure(const engine::Fields& fields) {
   if (engine::Object* o = fields.GetObject("popup")) popup = o->GetComponent<Popup>();
+  if (engine::Object* o = fields.GetObject("submarine")) submarine = o->GetComponent<Submarine>();
 }
 
 void Map::Post(Character* hero, EnemyManager* /*enemy_m*/) {
   main = hero;
   const bool in_dangeon = data && data->property->region == Region::Dangeon;
   InitArrowNodes(*astar, area, in_dangeon ? Region::Dangeon : Region::Field);
+  if (area != Area::BaseCamp_0) return;
+  if (Submarine* sub = submarine.get(); sub && sub->IsComplete()) sub->OpenDock();
 }
 
 AStar* Map::GetAStar(Region region) {

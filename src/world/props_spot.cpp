@@ -22,6 +22,7 @@
 #include "savedata/alchemy_data.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/property.h"
+#include "story/submarine.h"
 #include "ui/alchemy_timer.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
@@ -32,7 +33,7 @@
 namespace game {
 
 void PropsSpot::Register(engine::Registry& r) {
-  r.Add<PropsSpot>("PropsSpot", Props::FieldSpecs(), {"EndLeverAnimation", "HideSelector"});
+  r.Add<PropsSpot>("PropsSpot", Props::FieldSpecs(), {"EndLeverAnimation", "HideSelector", "EndAnimation"});
 }
 
 void PropsSpot::Init(Area area_, Region region_, PropsManager* props_m_) {
@@ -165,6 +166,11 @@ void PropsSpot::EndLeverAnimation() {
   data->Save();
 }
 
+void PropsSpot::EndAnimation() {
+  Map* map = Map::Instance();
+  if (Submarine* sub = map ? map->submarine.get() : nullptr) sub->EndAnimation();
+}
+
 void PropsSpot::HideSelector() {
   if (Selector* s = PropsManager::GetSelector(region)) s->object().SetActive(false);
 }
@@ -174,6 +180,8 @@ void PropsSpot::OnAnimationEvent(std::string_view method, const engine::EventArg
     EndLeverAnimation();
   } else if (method == "HideSelector") {
     HideSelector();
+  } else if (method == "EndAnimation") {
+    EndAnimation();
   } else {
     Props::OnAnimationEvent(method, arg);
   }

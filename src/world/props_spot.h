@@ -58,6 +58,8 @@ class PropsSpot : public Props {
   void SetSorting(int layer, int order);
   /// The end of "lever_on".
   void EndLeverAnimation();
+  /// The end of the finished submarine's entrance, which the submarine takes from here.
+  void EndAnimation();
   /// Switches the region's selection cursor off.
   void HideSelector();
 
