@@ -11,6 +11,7 @@
 #include "core/manager.h"
 #include "core/utils.h"
 #include "platform/ad_manager.h"
+#include "savedata/alchemy_data.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/item_data.h"
@@ -166,6 +167,13 @@ void CharacterMain::DoAlchemy() {
       PropsManager::RequestStateTransition(saved ? saved->property->region : Region::Field, map_mob, PropsState::Exist,
                                            false);
     });
+    return;
+  }
+  // The alchemist brews nothing himself: holding a book, the player hears about the books instead of an order
+  // form, which only a pot can take.
+  if (pot->type != T::AlchemyMachine || pot->id < 0 || pot->id >= Data::AlchemyData::kMachines) {
+    CancelAction();
+    ShowSerif(UISerifType::SelfDispose, Text::AlchemyBook, kSerifY);
     return;
   }
   SetScreenOff();

@@ -479,6 +479,7 @@ bool UIAlchemy::IsCreate(int id, Type type) {
 
 void UIAlchemy::OnFix(ItemType item, int produce_count) {
   if (closing || !data || item == ItemType::None || produce_count < 1) return;
+  if (machine_id < 0 || machine_id >= Data::AlchemyData::kMachines) return;
   data->alchemy->SetMachine(machine_id, item, produce_count);
   if (engine::Object* pot = root.get()) AlchemyTimer::Show(pot, machine_id);
   const int index = GetListIndex(item);
