@@ -101,8 +101,8 @@ class RouteTest : public ::testing::Test {
 };
 
 // A pending chapter does not fail the playtests, so nothing else notices when one of its objects is renamed: each
-// object a chapter names stands in the island's scene or in the underground's.
-TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIslandOrTheUnderground) {
+// object a chapter names stands in the island's scene, the underground's or, once there is one, the base camp's.
+TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfItsScenes) {
   struct Named {
     std::string chapter, object;
     bool tapped;
@@ -124,12 +124,14 @@ TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIslandOrTheUnderground) {
     }
   }
   EXPECT_GE(chapters, 4);
-  for (const char* area : {"0", "1"}) {
+  std::vector<game::Area> areas{game::Area::Island, game::Area::UnderGround};
+  for (std::size_t i = 0; i < areas.size(); ++i) {
     std::filesystem::remove_all(folder_ / "save");
     Driver driver(SavedGame());
-    driver.Store("AREA", area);
+    driver.Store("AREA", std::to_string(engine::ToInt(areas[i])));
     ASSERT_TRUE(driver.EnsureBooted(error)) << error;
     driver.Wait(9);
+    if (i == 0 && driver.game().runtime().assets().scene("basecamp_0")) areas.push_back(game::Area::BaseCamp_0);
     std::erase_if(named, [&](const Named& n) {
       const engine::Object* o = driver.Find("Manager/" + n.object);
       return o && (!n.tapped || (o->GetComponent<game::Props>() && o->Find("touch")));

@@ -26,6 +26,7 @@
 #include "savedata/property.h"
 #include "story/events_trigger.h"
 #include "story/help_type.h"
+#include "story/ui_serif.h"
 #include "ui/ui_heart.h"
 #include "ui/ui_manufact.h"
 #include "world/anode.h"
@@ -131,6 +132,7 @@ class Player : public RoutePlayer {
     if (hero->state != CharacterState::Idle && hero->state != CharacterState::Recover) return false;
     return !ScreenButton("b_ok") && !ScreenButton("b_cancel");
   }
+  bool ScreenOpen() override { return ScreenButton("b_ok") || ScreenButton("b_cancel"); }
   /// The tappable button of that name on an open screen, if one is shown.
   std::optional<engine::Vec2> ScreenButton(const std::string& name) {
     engine::Object* ui = driver_.Find("UI");
@@ -158,6 +160,16 @@ class Player : public RoutePlayer {
   /// Taps the OK of an open screen; when its OK cannot be tapped (the player cannot pay), backs out through its
   /// cancel. True when there was a button to tap.
   bool AnswerScreen() {
+    // The words under a picture story take a tap once they have shown for a while.
+    if (const game::UISerif* serif = game::UISerif::Instance();
+        serif && serif->type == game::UISerifType::PicStory && serif->touch) {
+      std::string ignored;
+      if (auto words = driver_.PixelOf(serif->touch->object().Path(), ignored)) {
+        driver_.Tap(*words);
+        Wait(kSettle);
+        return true;
+      }
+    }
     if (auto ok = ScreenButton("b_ok")) {
       ScreenShot();
       ForgetWant();

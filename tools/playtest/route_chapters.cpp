@@ -81,8 +81,11 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
                 : deed == "ending"      ? Deed::Ending
                 : deed == "underground" ? Deed::Underground
                                         : Deed::Kraken;
-  } else if ((deed == "enter" || deed == "walk-to" || deed == "travel") && w.size() == 2) {
-    step.deed = deed == "enter" ? Deed::Enter : deed == "walk-to" ? Deed::WalkTo : Deed::Travel;
+  } else if ((deed == "enter" || deed == "walk-to" || deed == "travel" || deed == "ask") && w.size() == 2) {
+    step.deed = deed == "enter"     ? Deed::Enter
+                : deed == "walk-to" ? Deed::WalkTo
+                : deed == "travel"  ? Deed::Travel
+                                    : Deed::Ask;
     step.object = w[1];
   } else if (deed == "ride" && w.size() == 2) {
     double floor = 0;

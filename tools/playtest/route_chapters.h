@@ -37,6 +37,8 @@ enum class Deed {
   Travel,       // ride with a transfer character until he stands in the other area
   Vases,   // break the vases of a floor of the laboratory, a floor up and back for fresh ones, until enough is held
   Kraken,  // walk where the Kraken can be struck from, wherever it rises, until it has fallen
+  // The base camp's steps:
+  Ask,  // walk up to someone or something and answer what comes up, a screen or a word, until it is over
 };
 
 /// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
@@ -80,6 +82,7 @@ struct RouteChapter {
 ///   buy-hearts HEARTS OBJECT      the heart seller, e.g. props_ch/mob_3; HEARTS is the number to have in all
 ///   underground, kraken
 ///   travel OBJECT                 the transfer character, e.g. props_ch/transfer_0
+///   ask OBJECT                    a villager or a station whose screen or words the player answers
 ///   vases ITEM COUNT FLOOR        the laboratory's floor, 1 to 20
 /// Any step may end in "within SECONDS" (game time). False with `error` (file and line) on the first fault.
 bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error);

@@ -31,6 +31,7 @@
 #include "savedata/item_data.h"
 #include "savedata/labo_data.h"
 #include "savedata/property.h"
+#include "story/ui_serif.h"
 #include "ui/ui_cash.h"
 #include "ui/ui_heart.h"
 #include "ui/ui_heart_store.h"
@@ -175,6 +176,7 @@ class StoryStep {
       case Deed::Travel: return Travel(why);
       case Deed::Vases: return Vases(why);
       case Deed::Kraken: return Kraken(why);
+      case Deed::Ask: return Ask(why);
       default: why = "not a step of the story"; return false;
     }
   }
@@ -790,6 +792,32 @@ class StoryStep {
     return false;
   }
 
+  // A tap on the villager or station, and whatever it brings answered: a screen by its OK, or by its cancel when the
+  // OK cannot be tapped; a speech bubble is read until it goes. Done once something came up and play is back. The
+  // player waits for the words still on screen to go, and for the thing to take taps (one that is on its way).
+  bool Ask(std::string& why) {
+    const std::string touch = "Manager/" + step_.object + "/touch";
+    const auto takes_taps = [&] {
+      std::string ignored;
+      return driver_.PixelOf(touch, ignored).has_value();
+    };
+    bool came = false;
+    const auto over = [&] {
+      if (game::UISerif::Instance() || player_.ScreenOpen()) came = true;
+      return came && !game::UISerif::Instance() && player_.Ready();
+    };
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      player_.WaitFor([&] { return !game::UISerif::Instance() && player_.Ready() && takes_taps(); }, kFloorChange);
+      came = false;
+      if (!player_.TapAndWork(touch, over, why)) return false;
+      if (player_.WaitFor(over, kFloorChange)) return true;
+    }
+    why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and " +
+          (came ? "what came up did not go" : "nothing came up") + "; " + player_.Busy();
+    return false;
+  }
+
   // The transfer character's dialog is answered with its OK: he rises and the other area's scene opens.
   bool Travel(std::string& why) {
     const Area from = HeroArea();
@@ -1077,7 +1105,8 @@ bool IsStoryDeed(Deed deed) {
     case Deed::Underground:
     case Deed::Travel:
     case Deed::Vases:
-    case Deed::Kraken: return true;
+    case Deed::Kraken:
+    case Deed::Ask: return true;
     default: return false;
   }
 }
@@ -1123,6 +1152,7 @@ std::string StoryWords(const RouteStep& step) {
       return "break the vases of floor " + std::to_string(step.floor) + " until " + std::to_string(step.count) + " " +
              std::string(engine::NameOf(step.item)) + " are held";
     case Deed::Kraken: return "fight the Kraken";
+    case Deed::Ask: return "ask " + step.object + " and answer";
     default: return step.object;
   }
 }

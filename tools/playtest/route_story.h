@@ -31,6 +31,8 @@ class RoutePlayer {
   virtual bool EnsureHearts(game::Props& p, std::string& why) = 0;
   /// Lies down in the tent at `tent` (a path under the manager) until the hearts are full.
   virtual bool Rest(const std::string& tent, std::string& why) = 0;
+  /// Whether a screen with an OK or a cancel to tap is open.
+  virtual bool ScreenOpen() = 0;
   /// Why play is not ready, in words.
   virtual std::string Busy() = 0;
   /// Game seconds played so far.
