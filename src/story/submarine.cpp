@@ -167,7 +167,6 @@ void Submarine::SetComplete() {
 }
 
 void Submarine::EndAnimation() {
-  engine::Handle<Submarine> self(this);
   StartRoutine(Utils::Delay(kEndWait, [] {
     if (PropsSpot* boat = FinishedBoat()) boat->SetSorting(Layer::SL_Bg, PropsSpot::submarine_order);
     UI::ReverseFilmBlackOut(
