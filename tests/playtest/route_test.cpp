@@ -12,10 +12,13 @@
 #include "route.h"
 #include "route_chapters.h"
 #include "savedata/area.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
+#include "savedata/event_data.h"
 #include "savedata/item_data.h"
 #include "savedata/labo_data.h"
 #include "savedata/property.h"
+#include "savedata/props_data_base_camp0.h"
 #include "ui/ui.h"
 #include "ui/ui_heart_store.h"
 #include "world/props.h"
@@ -489,6 +492,30 @@ TEST_F(RouteTest, TheKrakenIsStruckFromWhereverItRisesUntilItFalls) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data->property->hunt_first_boss, 2);  // the Kraken is saved as beaten
   EXPECT_EQ(data->property->area, game::Area::BaseCamp_0);
+}
+
+// In the base camp the words under each picture story are tapped away as they come: the first contact lifts the
+// fog, the princess brings the engineer, and asking him opens his workshop, which the castaway cannot pay and closes
+// again; the alchemist and her first pot come out.
+TEST_F(RouteTest, TheCampsFirstFolkAreMetAndTheEngineerAsked) {
+  using game::PropsCategory;
+  using game::PropsType;
+  Write("camp.txt", "visit props_ch/mob_17\nvisit props_ch/mob_21\nask props_ch/mob_22\n");
+  Driver driver(SavedGame());
+  driver.Store("AREA", std::to_string(engine::ToInt(game::Area::BaseCamp_0)));
+  driver.Store("CH_NODE_ID_0_0", "303");
+  ASSERT_TRUE(RunRoute(driver, Options("camp")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data && data->props_basecamp0);
+  const auto state = [&](PropsType type, PropsCategory category, int id) {
+    const auto& cell = data->props_basecamp0->GetState(type, category, id);
+    return cell ? cell->state : game::PropsState::None;
+  };
+  EXPECT_TRUE(data->events->IsOccured(game::EventsTrigger::BasecampPrincess));
+  EXPECT_EQ(state(PropsType::Fog_1, PropsCategory::Art, 0), game::PropsState::NotExist);
+  EXPECT_EQ(state(PropsType::Mob, PropsCategory::Ch, 23), game::PropsState::Exist);
+  EXPECT_EQ(state(PropsType::AlchemyMachine, PropsCategory::Spot, 0), game::PropsState::Exist);
+  EXPECT_EQ(data->dangeondata->GetSubmarineLv(), 0);
 }
 
 // The anvil raises the sword one level a visit while the materials last, and says so when they run short.
