@@ -175,7 +175,8 @@ Effect* PropsCh::EffectPicStoryBasecampFirstMob() {
       fog_gone();
     }
   });
-  UISerif::Show(UIObject(), UISerif::Type::PicStory, UISerif::TextType::MobBesideFirstBasecamp, kSerifY, panel, {});
+  UISerif::Show(UIObject(), UISerif::Type::PicStory, UISerif::TextType::MobBesideFirstBasecamp, kFirstMobSerifY, panel,
+                {});
   return panel;
 }
 

@@ -39,7 +39,10 @@ class PropsCh : public Props {
   static constexpr float kCoinDelay = 1;
   static constexpr int kMapCoins = 500;
   static constexpr float kSerifY = 150;
-  static constexpr float kPrincessSerifY = 170;
+  /// The camp's two picture stories come with a bubble; it stands above the painted panel, clear of it, since
+  /// the camp's people stand where the bubble would otherwise cover their panels.
+  static constexpr float kFirstMobSerifY = 180;
+  static constexpr float kPrincessSerifY = 234;
   static constexpr std::string_view kTransSuffix = "_trans";
   static constexpr std::string_view kPicClip = "effect_pic_story_";
 
