@@ -105,11 +105,11 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::SubmarineEscape: DoSubmarineRide(); return;
     case State::Elevator: DoElevator(); return;
     case State::LevelRelease: DoLevelRelease(); return;
+    case State::Polishing: DoPolishing(); return;
     case State::MinecarSide:
     case State::MinecarFront:
       // A leg of the mine-car ride: the ride moves him on.
       return;
-    case State::Polishing:
     case State::Alchemy:
     case State::Develop:
     case State::AlchemyMachine:

@@ -68,8 +68,11 @@
 #include "ui/ui_level_release.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_polish.h"
 #include "ui/ui_progress.h"
 #include "ui/ui_reward.h"
+#include "ui/ui_ring.h"
+#include "ui/ui_ring_equipment.h"
 #include "ui/ui_setting.h"
 #include "ui/ui_timer.h"
 #include "ui/ui_transfer.h"
@@ -185,6 +188,10 @@ void RegisterGameComponents() {
   UITransfer::Register(r);
   UIChange::Register(r);
   UILevelRelease::Register(r);
+  // The ring polisher's offer, the new-ring screen and the ring stock panel.
+  UIPolish::Register(r);
+  UIRing::Register(r);
+  UIRingEquipment::Register(r);
   UIWarp::Register(r);
   UIBottle::Register(r);
   UIDebug::Register(r);

@@ -42,6 +42,9 @@ class UICoinStore : public Updater {
   /// Where along the clip "heart_store" the layout for a price of `digits` digits sits; 0 shows no price.
   static float Pose(int digits);
 
+  /// The clip that lays the price out, posed as "heart_store" is; a store with a layout of its own names its own.
+  virtual std::string_view PriceClip() const { return kClip; }
+
   /// Something is left to sell.
   virtual bool CanSell() const = 0;
   virtual int GetPrice() const = 0;
