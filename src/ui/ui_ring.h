@@ -49,7 +49,8 @@ class UIRing : public Updater, public UIRingEquipment::Select {
   static constexpr int kDirtyRingHintLevel = 9;
   /// The ring stock seller, who comes once the hero holds two rings.
   static constexpr int kRingStockSellerId = 26;
-  static constexpr int kSelectorOrder = 205;
+  /// Over the slots of the screen, which stands above the other screens.
+  static constexpr int kSelectorOrder = 305;
   /// The y of every digit of a value; the last digit is the tenths, after the gap of the decimal point.
   static constexpr float kDigitY = 9;
 
