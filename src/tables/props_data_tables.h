@@ -16,6 +16,7 @@ PropsData::OffsetTable BuildProgressBarOffset();
 PropsData::SmokeOffsetTable BuildSmokeOffset();
 PropsFenceRecords BuildFenceRecords();
 PropsData::MetaMap BuildMetaDataUndergroundField();
+PropsData::MetaMap BuildMetaDataBasecampField0();
 PropsData::MetaMap BuildMetaDataIslandField(const PropsFenceRecords& fences);
 PropsData::MetaMap BuildMetaDataLabo();
 
@@ -38,13 +39,14 @@ struct PropsData::Tables {
 
   PropsFenceRecords fence_records = BuildFenceRecords();
   MetaMap meta_data_underground_field = BuildMetaDataUndergroundField();
+  MetaMap meta_data_basecamp_field0 = BuildMetaDataBasecampField0();
   MetaMap meta_data_island_field = BuildMetaDataIslandField(fence_records);
   MetaMap meta_data_labo = BuildMetaDataLabo();
 
   // By region: Field, Popup, Dangeon. The arrays point into this object, which is never copied.
   RegionMetas meta_data{&meta_data_island_field, &meta_data_labo, nullptr};
   RegionMetas meta_data_underground{&meta_data_underground_field, nullptr, nullptr};
-  RegionMetas meta_data_basecamp0{};
+  RegionMetas meta_data_basecamp0{&meta_data_basecamp_field0, nullptr, nullptr};
   RegionMetas meta_data_dangeon0{};
 };
 

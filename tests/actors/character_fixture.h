@@ -42,7 +42,8 @@ class CharacterTest : public ::testing::Test {
  protected:
   static constexpr int kColumns = 32;  // the field grid's width
 
-  CharacterTest() : game_(nullptr) {
+  /// Over the baked content, or over other content where a test needs some of it left out.
+  explicit CharacterTest(const engine::Assets* assets = nullptr) : game_(nullptr, assets) {
     RegisterGameComponents();
     data_ = &game_.Saved();
     data_->property->SetDownState(Data::Off);

@@ -20,11 +20,30 @@ namespace {
 using State = Character::State;
 using MineCar = CharacterMain::MineCar;
 
+// The baked content without the base camp's scene, so that every move there finds its area missing.
+const engine::Assets& PackWithoutTheBaseCamp() {
+  static const engine::Assets assets = [] {
+    engine::Assets a;
+    const engine::Assets& pack = testing::Pack();
+    a.SetSettings(pack.settings());
+    for (const auto& s : pack.sprites()) a.AddSprite(*s);
+    for (const auto& c : pack.clips()) a.AddClip(*c);
+    for (const auto& t : pack.templates()) a.AddTemplate(*t);
+    for (const auto& m : pack.tilemaps()) a.AddTileMap(*m);
+    for (const auto& s : pack.sounds()) a.AddSound(*s);
+    for (const auto& s : pack.scenes())
+      if (s->name != "basecamp_0") a.AddScene(*s);
+    a.SetLayers(pack.layers());
+    return a;
+  }();
+  return assets;
+}
+
 class CharacterTransferTest : public testing::CharacterTest {
  protected:
   static constexpr int kAt = 2 + 1 * kColumns;
 
-  CharacterTransferTest() {
+  CharacterTransferTest() : CharacterTest(&PackWithoutTheBaseCamp()) {
     Grid({"......", "......", "......"});
     engine::Object* o = game_.runtime().Instantiate(*game_.runtime().assets().templ("hero"), &manager_->object());
     hero_ = o->GetComponent<CharacterMain>();
@@ -85,7 +104,7 @@ TEST_F(CharacterTransferTest, APlacementByForceFreesTheNodeHeLeavesAndEndsHisWal
 }
 
 TEST_F(CharacterTransferTest, ATransferPointToAnAreaNotYetThereBringsHimBackDownIntoPlay) {
-  // From the dungeon every rise leads to the base camp, whose scene is not drawn yet.
+  // From the dungeon every rise leads to the base camp, whose scene is missing here.
   data_->property->area = Area::Dangeon_0;
   Target(PropsType::Transfer, PropsCategory::Ch, 1);
   const engine::Vec2 stood = hero_->object().local_position().xy();
@@ -120,7 +139,7 @@ TEST_F(CharacterTransferTest, EveryOtherMoveToASceneNotYetThereLeavesHimSeenAndI
                        Case{PropsType::MoveSpot_0, PropsCategory::Spot, 0, State::MoveDangeon, false}}) {
     SCOPED_TRACE(engine::NameOf(c.type));
     // The transfer character's rise leads from the island to the underground, which is drawn; from the dungeon it
-    // leads to the base camp, which is not yet.
+    // leads to the base camp, which is missing here.
     const Area from = c.type == PropsType::Dangeon_Transfer_Mob ? Area::Dangeon_0 : Area::Island;
     data_->property->area = from;
     Target(c.type, c.category, c.id);
