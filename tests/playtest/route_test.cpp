@@ -103,7 +103,11 @@ class RouteTest : public ::testing::Test {
 // A pending chapter does not fail the playtests, so nothing else notices when one of its objects is renamed: each
 // object a chapter names stands in the island's scene or in the underground's.
 TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIslandOrTheUnderground) {
-  std::vector<std::pair<std::string, std::string>> named;  // the chapter and the object
+  struct Named {
+    std::string chapter, object;
+    bool tapped;
+  };
+  std::vector<Named> named;
   int chapters = 0;
   std::string error;
   for (const auto& entry : std::filesystem::directory_iterator(kRoutes)) {
@@ -115,7 +119,8 @@ TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIslandOrTheUnderground) {
     for (const RouteStep& step : steps) {
       std::vector<std::string> objects = step.sources;
       if (!step.object.empty()) objects.push_back(step.object);
-      for (const std::string& object : objects) named.emplace_back(name, object);
+      // What the castaway only walks up to takes no taps of its own.
+      for (const std::string& object : objects) named.push_back({name, object, step.deed != Deed::WalkTo});
     }
   }
   EXPECT_GE(chapters, 4);
@@ -125,12 +130,12 @@ TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfTheIslandOrTheUnderground) {
     driver.Store("AREA", area);
     ASSERT_TRUE(driver.EnsureBooted(error)) << error;
     driver.Wait(9);
-    std::erase_if(named, [&](const auto& chapter_object) {
-      const engine::Object* o = driver.Find("Manager/" + chapter_object.second);
-      return o && o->GetComponent<game::Props>() && o->Find("touch");
+    std::erase_if(named, [&](const Named& n) {
+      const engine::Object* o = driver.Find("Manager/" + n.object);
+      return o && (!n.tapped || (o->GetComponent<game::Props>() && o->Find("touch")));
     });
   }
-  for (const auto& [chapter, object] : named) ADD_FAILURE() << chapter << ": " << object;
+  for (const Named& n : named) ADD_FAILURE() << n.chapter << ": " << n.object;
 }
 
 TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
@@ -263,6 +268,8 @@ TEST_F(RouteTest, TheCastawayWalksIntoTheLaboratoryAndTakesItsStairsByPointer) {
   Driver driver(SavedGame());
   driver.Store("CH_NODE_ID_0_0", "1486");
   driver.Store(StateKey(PropsType::Labo, PropsCategory::Spot, 0), "2");
+  driver.Store(StateKey(PropsType::LaboLid, PropsCategory::Obstacle, 0, 1), "0");
+  driver.Store(StateKey(PropsType::Stair, PropsCategory::Spot, 0, 1), "2");
   driver.Store(StateKey(PropsType::Labo, PropsCategory::Door, 0), "2");
   driver.Store(ItemKey("ITEM_COUNT", ItemType::Pickaxe), "1");
   ASSERT_TRUE(RunRoute(driver, Options("cellars")));
@@ -400,8 +407,8 @@ TEST_F(RouteTest, TheCastawayGoesDownToTheUndergroundRestsThereAndFliesUp) {
   EXPECT_EQ(data->property->heart.min, 24);
 }
 
-// On a cellar floor the castaway beats its chasers and breaks the vases that stand, then goes a floor up and back
-// for a fresh set, until he holds what he came for.
+// On a cellar floor and the one above it by turns the castaway beats the chasers and breaks the vases that stand,
+// each arrival bringing a fresh set, until he holds what he came for.
 TEST_F(RouteTest, VasesAreBrokenFloorAfterFloorUntilEnoughIsHeld) {
   Write("vases.txt", "vases Iron 4 2\n");
   Driver driver(SavedGame());
@@ -416,7 +423,48 @@ TEST_F(RouteTest, VasesAreBrokenFloorAfterFloorUntilEnoughIsHeld) {
   const game::Data* data = game::DataHolder::Get();
   ASSERT_TRUE(data);
   EXPECT_GE(data->item->GetItemCount(ItemType::Iron), 4);
-  EXPECT_EQ(data->labo->floor, 2);
+  EXPECT_TRUE(data->labo->floor == 1 || data->labo->floor == 2) << data->labo->floor;
+}
+
+// Where the pickaxe is too weak for a floor's vases he leaves them standing and beats the chasers for their bones;
+// worn down, he first climbs to the cottage, rests in the beach tent and comes back down.
+TEST_F(RouteTest, AWornCastawayRestsOnTheIslandAndPassesOverVasesTooStrongForHisPickaxe) {
+  Write("bones.txt", "vases Bone_0 6 6\n");
+  Driver driver(SavedGame());
+  driver.Store("REGION", "1");
+  driver.Store("LABO_FLOOR", "6");
+  driver.Store("CH_NODE_ID_0_0", "165");
+  driver.Store("HEART_MAX", "24");
+  driver.Store("HEART_CUR", "8");
+  // The beach tent stands and the island is cleared from the laboratory's door down to it.
+  using game::PropsCategory;
+  using game::PropsType;
+  driver.Store(StateKey(PropsType::Tent_0, PropsCategory::Spot, 0), "2");
+  driver.Store(StateKey(PropsType::Labo, PropsCategory::Spot, 0), "2");
+  driver.Store(StateKey(PropsType::LaboLid, PropsCategory::Obstacle, 0, 1), "0");
+  driver.Store(StateKey(PropsType::Stair, PropsCategory::Spot, 0, 1), "2");
+  for (auto [type, last] :
+       {std::pair{PropsType::Tree_0, 47}, {PropsType::Tree_1, 18}, {PropsType::Rock_0, 1}, {PropsType::Rock_1, 8}})
+    for (int id = 0; id <= last; ++id) driver.Store(StateKey(type, PropsCategory::Obstacle, id), "0");
+  for (auto [type, last] : {std::pair{PropsType::Path_0, 3},
+                            {PropsType::Path_1, 8},
+                            {PropsType::Path_2, 6},
+                            {PropsType::Path_3, 1},
+                            {PropsType::Path_4, 3},
+                            {PropsType::Path_5, 2},
+                            {PropsType::Path_6, 0}})
+    for (int id = 0; id <= last; ++id) driver.Store(StateKey(type, PropsCategory::Path, id), "2");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Sword), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Sword), "30");
+  driver.Store(ItemKey("ITEM_COUNT", ItemType::Pickaxe), "1");
+  driver.Store(ItemKey("ITEM_LEVEL", ItemType::Pickaxe), "3");  // floors 5 to 8 want 4
+  ASSERT_TRUE(RunRoute(driver, Options("bones")));
+  const game::Data* data = game::DataHolder::Get();
+  ASSERT_TRUE(data);
+  EXPECT_GE(data->item->GetItemCount(ItemType::Bone_0), 6);
+  EXPECT_NE(data->property->recovered, 0);
+  EXPECT_GT(data->property->heart.min, 8);
+  EXPECT_TRUE(data->labo->floor == 5 || data->labo->floor == 6) << data->labo->floor;
 }
 
 // The king by the Kraken's pool warns of it and it rises. It sinks after every blow and comes up at another pool,

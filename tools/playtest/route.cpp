@@ -187,6 +187,7 @@ class Player : public RoutePlayer {
   bool TapAndWork(const std::string& path, const std::function<bool()>& goal, std::string& why) override;
   /// Rests in the tent at `tent` until the hearts are full.
   bool RestInTent(const std::string& tent, std::string& why);
+  bool Rest(const std::string& tent, std::string& why) override { return RestInTent(tent, why); }
   /// The path of the scene's tent, standing or not; empty in a scene without one.
   std::string TentHere() {
     for (const char* tent : kTents)

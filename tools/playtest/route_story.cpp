@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,6 +64,13 @@ constexpr int kLastFloor = 21;  // the laboratory proper, whose stairs lead on d
 constexpr int kVases = 9;       // the vases each cellar floor may set out
 constexpr const char* kUndergroundScene = "underground";
 constexpr const char* kBaseCampScene = "basecamp_0";
+constexpr int kBaseCampWaking = 303;  // the node of the base camp where the collapse sets the castaway down
+constexpr const char* kLaboDoor = "props_spot/labo_0";
+constexpr const char* kBeachTent = "props_spot/tent_0_0";
+constexpr int kBarrenFloors = 30;  // floors in a row that bring none of the item before the vases step gives up
+constexpr int kElevatorStep = game::UILaboElevator::kFloorStep;
+constexpr int kDeepestElevator = 20;
+constexpr int kFallRocks = 3;  // the rocks that fall between the underground's pools during the countdown
 
 game::Data* Saved() { return game::DataHolder::Get(); }
 
@@ -79,6 +87,24 @@ Region HeroRegion() {
 int CurrentFloor() {
   const game::Data* data = Saved();
   return data && data->labo ? data->labo->floor : -1;
+}
+
+// Whether the elevator stop of `floor` takes riders: the cottage's always, each cellar's once its elevator is built.
+bool ElevatorBuilt(int floor) {
+  if (floor == 0) return true;
+  const game::Data* data = Saved();
+  if (!data || !data->labo || floor % kElevatorStep != 0) return false;
+  const auto& cells = data->labo->under_elevator;
+  const auto at = static_cast<std::size_t>(floor / kElevatorStep - 1);
+  return at < cells.size() && cells[at] && cells[at]->state == PropsState::Exist;
+}
+
+// The elevator stop fewest stairs away from `floor`.
+int NearestElevator(int floor) {
+  int best = 0;
+  for (int stop = kElevatorStep; stop <= kDeepestElevator; stop += kElevatorStep)
+    if (ElevatorBuilt(stop) && std::abs(stop - floor) < std::abs(best - floor)) best = stop;
+  return best;
 }
 
 // The stairs node of a layout that leads down or up; -1 where none leads that way.
@@ -699,9 +725,13 @@ class StoryStep {
   }
 
   bool Collapse(std::string& why) {
+    // The collapse wakes him in the base camp, on its landing place.
     const auto at_camp = [&] {
       const game::Data* data = Saved();
-      return Scene() == kBaseCampScene && game::Manager::Instance() && data && data->property->area == Area::BaseCamp_0;
+      const game::CharacterMain* hero = game::Manager::Main();
+      return Scene() == kBaseCampScene && game::Manager::Instance() && data &&
+             data->property->area == Area::BaseCamp_0 && hero && hero->node && hero->node->id == kBaseCampWaking &&
+             player_.Ready();
     };
     if (player_.WaitFor(at_camp, Left())) return true;
     const game::Data* data = Saved();
@@ -712,6 +742,13 @@ class StoryStep {
       std::printf("the collapse saved the base camp as where he wakes; its scene %s did not open\n", kBaseCampScene);
       std::fflush(stdout);
       return true;
+    }
+    if (Scene() == kBaseCampScene) {
+      const game::CharacterMain* hero = game::Manager::Main();
+      why = "the base camp opened but the castaway is not ready on node " + std::to_string(kBaseCampWaking) +
+            " within " + std::to_string(static_cast<int>(limit_)) + " s: he stands on node " +
+            (hero && hero->node ? std::to_string(hero->node->id) : std::string("none")) + "; " + player_.Busy();
+      return false;
     }
     why = std::string("the collapse did not carry the castaway to the base camp within ") +
           std::to_string(static_cast<int>(limit_)) + " s; the Kraken " +
@@ -769,53 +806,105 @@ class StoryStep {
     return false;
   }
 
-  // Every vase that stands on the floor, then a floor up and down again: the floor sets out fresh ones.
+  // The vases the pickaxe can break on the floor and on the floor above it by turns, after each floor's chasers:
+  // every arrival on a floor sets out fresh ones, and the chasers' bones count as well. Whenever fewer than three
+  // fifths of his hearts are left he goes up to rest in the beach tent first, by the elevator nearest him, and comes
+  // back down by the one nearest the floor.
   bool Vases(std::string& why) {
+    const std::string item(engine::NameOf(step_.item));
     const auto enough = [&] { return Held(step_.item) >= step_.count; };
-    const auto go = [&](int floor) {
-      RouteStep stairs = step_;
-      stairs.deed = Deed::Stairs;
-      stairs.count = floor;
-      StoryStep walk(player_, stairs, Left());
-      return walk.Play(why);
-    };
-    int barren = 0;  // visits in a row that broke no vase
+    bool above = false;  // the floor above has its turn
+    int barren = 0;      // floors in a row that brought none of the item
     while (!enough()) {
       if (OutOfTime(why)) {
-        why += "; " + std::to_string(Held(step_.item)) + " " + std::string(engine::NameOf(step_.item)) + " are held";
+        why += "; " + std::to_string(Held(step_.item)) + " " + item + " are held";
         return false;
       }
-      if ((HeroRegion() != Region::Popup || CurrentFloor() != step_.floor) && !go(step_.floor)) return false;
-      int broken = 0;
-      for (int i = 0; i < kVases && !enough(); ++i) {
-        const std::string path = "Manager/labo/props_common/treasure_box_" + std::to_string(i);
-        const auto vase = [&]() -> game::Props* {
-          engine::Object* o = driver_.Find(path);
-          return o && o->active_in_hierarchy() ? o->GetComponent<game::Props>() : nullptr;
-        };
-        for (int tries = 0; tries < kTries && vase() && vase()->GetState() == PropsState::Exist; ++tries) {
-          // The floor's chasers come at him while he works: he beats them first.
-          if (!Opponents().empty() && !FightHere(step_.floor, why)) return false;
-          if (Fell(Region::Popup)) {
-            why = "the castaway fell among the vases of floor " + std::to_string(step_.floor) + "; " + player_.Busy();
-            return false;
-          }
-          if (!player_.TapAndWork(
-                  path + "/touch", [&] { return !vase() || vase()->GetState() != PropsState::Exist; }, why))
-            return false;
-        }
-        if (!vase() || vase()->GetState() != PropsState::Exist) ++broken;
-      }
-      if (enough()) break;
-      barren = broken > 0 ? 0 : barren + 1;
-      if (barren >= kTries) {
-        why = "floor " + std::to_string(step_.floor) + " set out no vase he could break " + std::to_string(kTries) +
-              " times running; " + player_.Busy();
+      const int floor = above ? step_.floor - 1 : step_.floor;
+      if (Worn() && TentStands() && !RestOnTheIsland(why)) return false;
+      if (!GoTo(floor, why)) return false;
+      const int before = Held(step_.item);
+      if (!WorkFloor(floor, enough, why)) return false;
+      barren = Held(step_.item) > before ? 0 : barren + 1;
+      if (barren >= kBarrenFloors) {
+        why = "floors " + std::to_string(step_.floor - 1) + " and " + std::to_string(step_.floor) + " brought no " +
+              item + " " + std::to_string(kBarrenFloors) + " times running; " + std::to_string(Held(step_.item)) +
+              " are held";
         return false;
       }
-      if (!go(step_.floor - 1)) return false;
+      above = !above;
     }
     return true;
+  }
+
+  // Fewer than three fifths of the hearts are left: a fight on the deepest floors may take a third of them.
+  static bool Worn() {
+    const game::Data* data = Saved();
+    return data && data->property && data->property->heart.min * 5 < data->property->heart.max * 3;
+  }
+
+  // Whether the beach tent stands to rest in; without it he goes on as he is.
+  bool TentStands() {
+    engine::Object* o = driver_.Find("Manager/" + std::string(kBeachTent));
+    const auto* tent = o ? o->GetComponent<game::Props>() : nullptr;
+    return tent && tent->GetState() == PropsState::Exist;
+  }
+
+  // One of the story's steps on the way, within what is left of this one's time.
+  bool Then(Deed deed, int count, const std::string& object, std::string& why) {
+    RouteStep sub = step_;
+    sub.deed = deed;
+    sub.count = count;
+    sub.object = object;
+    StoryStep step(player_, sub, Left());
+    return step.Play(why);
+  }
+
+  // Up by the elevator nearest him, out by the cottage's door and into the beach tent.
+  bool RestOnTheIsland(std::string& why) {
+    if (HeroRegion() == Region::Popup) {
+      const int elevator = NearestElevator(CurrentFloor());
+      if (CurrentFloor() != elevator && !Then(Deed::Stairs, elevator, step_.object, why)) return false;
+      if (elevator != 0 && !Then(Deed::Ride, 0, step_.object, why)) return false;
+      if (!Then(Deed::Leave, 0, step_.object, why)) return false;
+    }
+    return player_.Rest(kBeachTent, why);
+  }
+
+  // Into the laboratory when he stands before it, down by the elevator nearest the floor, and the stairs on.
+  bool GoTo(int floor, std::string& why) {
+    if (HeroRegion() != Region::Popup) {
+      if (!Then(Deed::Enter, 0, kLaboDoor, why)) return false;
+      const int elevator = NearestElevator(floor);
+      if (elevator != 0 && !Then(Deed::Ride, elevator, step_.object, why)) return false;
+    }
+    return CurrentFloor() == floor && InWindow() ? true : Then(Deed::Stairs, floor, step_.object, why);
+  }
+
+  // The floor's chasers first, then every vase on it the pickaxe can break, beating whatever comes at him meanwhile.
+  bool WorkFloor(int floor, const std::function<bool()>& enough, std::string& why) {
+    if (!Opponents().empty() && !FightHere(floor, why)) return false;
+    for (int i = 0; i < kVases && !enough(); ++i) {
+      const std::string path = "Manager/labo/props_common/treasure_box_" + std::to_string(i);
+      const auto vase = [&]() -> game::Props* {
+        engine::Object* o = driver_.Find(path);
+        auto* p = o && o->active_in_hierarchy() ? o->GetComponent<game::Props>() : nullptr;
+        return p && p->GetState() == PropsState::Exist ? p : nullptr;
+      };
+      if (!vase() || vase()->level > LevelOf(game::ItemType::Pickaxe)) continue;
+      for (int tries = 0; tries < kTries && vase(); ++tries) {
+        if (!Opponents().empty() && !FightHere(floor, why)) return false;
+        if (Fell(Region::Popup)) {
+          why = "the castaway fell among the vases of floor " + std::to_string(floor) + "; " + player_.Busy();
+          return false;
+        }
+        if (!player_.TapAndWork(
+                path + "/touch", [&] { return !vase(); }, why))
+          return false;
+      }
+    }
+    // Whatever came at him while he worked.
+    return Opponents().empty() || FightHere(floor, why);
   }
 
   // Wherever the Kraken waits, the castaway walks onto one of the nodes it can be struck from there and strikes on
@@ -844,10 +933,43 @@ class StoryStep {
         continue;
       }
       const int point = game::EnemyKraken::GetPointId(k->node->id);
-      const auto pixel = StrikingPlace(point);
+      std::string missed;
+      const auto pixel = StrikingPlace(point, missed);
       if (!pixel) {
-        why = "no node from which the Kraken at node " + std::to_string(k->node->id) + " can be struck shows for a tap";
-        return false;
+        // The countdown's falling rocks close the ways between the pools again and again: the player breaks the one
+        // nearest the Kraken that he can get at and looks again.
+        int side = -1;  // the rock's place of work on his side
+        const std::string rock = RockInTheWay(*k, side);
+        if (rock.empty()) {
+          why = "no node from which the Kraken at node " + std::to_string(k->node->id) +
+                " can be struck shows for a tap" + missed;
+          return false;
+        }
+        const auto broken = [&] {
+          engine::Object* o = driver_.Find(rock);
+          const auto* p = o ? o->GetComponent<game::Props>() : nullptr;
+          return !p || p->GetState() != PropsState::Exist;
+        };
+        // A tap on the rock sends him to its nearer side, which may lie beyond it: he walks round to his side first.
+        if (side != hero->node->id)
+          if (const auto ground = driver_.PixelOfNode(side, why)) {
+            driver_.Tap(*ground);
+            player_.WaitFor(
+                [&] {
+                  const game::CharacterMain* h = game::Manager::Main();
+                  return broken() || (h && h->node && h->node->id == side && player_.Ready());
+                },
+                kFloorChange);
+          }
+        if (!player_.TapAndWork(rock + "/touch", broken, why)) return false;
+        if (++misses >= kMisses) {
+          why = "broke the fallen rocks " + std::to_string(misses) +
+                " times and never stood where the Kraken can be "
+                "struck; " +
+                player_.Busy();
+          return false;
+        }
+        continue;
       }
       driver_.Tap(*pixel);
       const int at = k->node->id;
@@ -870,8 +992,43 @@ class StoryStep {
     return true;
   }
 
-  // The tap that sends the castaway onto the nearest node from which the Kraken at that appear point is struck.
-  std::optional<engine::Vec2> StrikingPlace(int point) {
+  // The standing fallen rock nearest the Kraken that the castaway can walk up to and tap, by its path, with in
+  // `side` the place of work he can reach; empty when there is none.
+  std::string RockInTheWay(const game::EnemyKraken& kraken, int& side) {
+    const game::CharacterMain* hero = game::Manager::Main();
+    if (!hero || !hero->node || !hero->astar || !kraken.node) return {};
+    std::string best;
+    float nearest = 0;
+    for (int i = 0; i < kFallRocks; ++i) {
+      const std::string path = "Manager/props_obstacle/fall_rock_" + std::to_string(i);
+      engine::Object* o = driver_.Find(path);
+      auto* rock = o && o->active_in_hierarchy() ? o->GetComponent<game::Props>() : nullptr;
+      if (!rock || rock->GetState() != PropsState::Exist || rock->astar != hero->astar || !rock->meta) continue;
+      int reached = -1;
+      for (int id : rock->meta->event_nodes[engine::Index(PropsState::Exist)]) {
+        game::AStar::Routes route;
+        if (id == hero->node->id || hero->astar->Set(route, id, {hero->node->id, hero->category}, false)) {
+          reached = id;
+          break;
+        }
+      }
+      if (reached == -1) continue;
+      std::string ignored;
+      if (!driver_.PixelOf(path + "/touch", ignored)) continue;
+      const engine::Vec2 d = game::Manager::ConvLocalPos(o->position().xy()) - kraken.node->pos;
+      const float distance = d.x * d.x + d.y * d.y;
+      if (best.empty() || distance < nearest) {
+        best = path;
+        nearest = distance;
+        side = reached;
+      }
+    }
+    return best;
+  }
+
+  // The tap that sends the castaway onto the nearest node from which the Kraken at that appear point is struck;
+  // none with, in `missed`, what kept each node from the tap.
+  std::optional<engine::Vec2> StrikingPlace(int point, std::string& missed) {
     const game::CharacterMain* hero = game::Manager::Main();
     if (point < 0 || !hero || !hero->node || !hero->astar) return std::nullopt;
     std::vector<std::pair<float, int>> nodes;
@@ -884,9 +1041,13 @@ class StoryStep {
     std::sort(nodes.begin(), nodes.end());
     for (const auto& [distance, id] : nodes) {
       game::AStar::Routes route;
-      if (!hero->astar->Set(route, id, {hero->node->id, hero->category}, false)) continue;
-      std::string ignored;
-      if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
+      if (!hero->astar->Set(route, id, {hero->node->id, hero->category}, false)) {
+        missed += "; no way to node " + std::to_string(id) + " from node " + std::to_string(hero->node->id);
+        continue;
+      }
+      std::string covered;
+      if (auto pixel = driver_.PixelOfNode(id, covered)) return pixel;
+      missed += "; " + covered;
     }
     return std::nullopt;
   }

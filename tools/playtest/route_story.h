@@ -29,6 +29,8 @@ class RoutePlayer {
   virtual bool TapAndWork(const std::string& path, const std::function<bool()>& goal, std::string& why) = 0;
   /// Whether the work on `p` may be paid in hearts now; rests in the beach tent first when none is left.
   virtual bool EnsureHearts(game::Props& p, std::string& why) = 0;
+  /// Lies down in the tent at `tent` (a path under the manager) until the hearts are full.
+  virtual bool Rest(const std::string& tent, std::string& why) = 0;
   /// Why play is not ready, in words.
   virtual std::string Busy() = 0;
   /// Game seconds played so far.
