@@ -42,14 +42,13 @@ class UICoinStore : public Updater {
   /// Where along the clip "heart_store" the layout for a price of `digits` digits sits; 0 shows no price.
   static float Pose(int digits);
 
-  /// The clip that lays the price out, posed as "heart_store" is; a store with a layout of its own names its own.
-  virtual std::string_view PriceClip() const { return kClip; }
-
   /// Something is left to sell.
   virtual bool CanSell() const = 0;
   virtual int GetPrice() const = 0;
   /// The purchase: the coins are taken and the goods given; the store closes afterwards.
   virtual void Purchase() = 0;
+  /// The clip that lays the price out, posed as "heart_store" is; a store with a layout of its own names its own.
+  virtual std::string_view PriceClip() const { return kClip; }
 
   void OnOK();
   void OnCancel();
