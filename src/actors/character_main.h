@@ -164,6 +164,12 @@ class CharacterMain : public Character {
   void DoHeartStore();
   void DoItemBoxStore();
   void DoCashStore();
+  /// An alchemy pot's order form, once an alchemy book is held.
+  void DoAlchemy();
+  /// The store of an alchemy pot not bought yet.
+  void DoMachineStore();
+  /// The ring keeper's store, while a stock slot is left to open.
+  void DoRingStockStore();
   /// The fairy who raises a tool's level cap: her gate, OK raising the cap to its first stage.
   void DoLevelRelease();
   /// The ring polisher: with a rusty ring held his offer, without one a reminder of where to find them.

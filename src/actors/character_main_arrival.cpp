@@ -110,10 +110,10 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::MinecarFront:
       // A leg of the mine-car ride: the ride moves him on.
       return;
-    case State::Alchemy:
+    case State::Alchemy: DoAlchemy(); return;
+    case State::AlchemyMachine: DoMachineStore(); return;
+    case State::RingStock: DoRingStockStore(); return;
     case State::Develop:
-    case State::AlchemyMachine:
-    case State::RingStock:
     case State::Battle:
       // Screens and stores: each answers through its own screen.
       return;

@@ -10,20 +10,25 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "platform/ad_manager.h"
+#include "savedata/alchemy_data.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/item_data.h"
+#include "savedata/polish_data.h"
 #include "savedata/property.h"
 #include "story/ui_serif.h"
 #include "ui/ui.h"
+#include "ui/ui_alchemy.h"
 #include "ui/ui_cash.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_item_max_store.h"
 #include "ui/ui_level_release.h"
+#include "ui/ui_machine_store.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_polish.h"
 #include "ui/ui_reward.h"
+#include "ui/ui_ring_stock_store.h"
 #include "world/props.h"
 #include "world/props_ch.h"
 #include "world/props_manager.h"
@@ -39,6 +44,10 @@ using Hint = DangeonHint;
 
 constexpr float kSerifY = 150;
 constexpr float kHintSerifY = 190;
+// The alchemist's word about the books stands above the alchemy screen.
+constexpr float kAlchemySerifY = 212;
+// The camp's map seller.
+constexpr int kMapMobId = 24;
 // The princess is the one story character with words of her own.
 constexpr int kPrincessId = 21;
 // With the clock found set back this often, the princess makes no more drinks.
@@ -127,6 +136,95 @@ void CharacterMain::DoItemBoxStore() {
         if (CharacterMain* hero = self.get()) {
           hero->GivePlayBackFromScreen();
           hero->ShopOK(ItemType::ItemBox);
+        }
+      },
+      [self] {
+        if (CharacterMain* hero = self.get()) hero->CancelAction();
+      });
+}
+
+void CharacterMain::DoAlchemy() {
+  const Data* data = DataHolder::Get();
+  Props* pot = target_props.get();
+  if (!data || !pot) {
+    CancelAction();
+    return;
+  }
+  if (!data->item->HasItem(ItemType::AlchemyBook, 1)) {
+    SetFailure(Reason::NoItem, ItemType::AlchemyBook, -1, true);
+    CancelAction();
+    // After the alchemist's first word the map seller comes out, while neither he nor the camp's anvil stands.
+    ShowSerif(UISerifType::SelfDispose, Text::AlchemyFirst, kSerifY, [] {
+      const PKey map_mob(T::Mob, C::Ch, kMapMobId);
+      const Props* mob = PropsManager::GetProps(Region::Field, map_mob, true);
+      const Props* anvil = PropsManager::GetProps(Region::Field, T::Anvil_1, C::Spot, 0, true);
+      if (!mob || !anvil || mob->GetState() != PropsState::NotExist || anvil->GetState() != PropsState::NotExist)
+        return;
+      const Data* saved = DataHolder::Get();
+      PropsManager::RequestStateTransition(saved ? saved->property->region : Region::Field, map_mob, PropsState::Exist,
+                                           false);
+    });
+    return;
+  }
+  // The alchemist brews nothing himself: holding a book, the player hears about the books instead of an order
+  // form, which only a pot can take.
+  if (pot->type != T::AlchemyMachine || pot->id < 0 || pot->id >= Data::AlchemyData::kMachines) {
+    CancelAction();
+    ShowSerif(UISerifType::SelfDispose, Text::AlchemyBook, kSerifY);
+    return;
+  }
+  SetScreenOff();
+  engine::Handle<CharacterMain> self(this);
+  UIAlchemy::Show(
+      &pot->object(), pot->id,
+      [self] {
+        if (CharacterMain* hero = self.get()) {
+          hero->GivePlayBackFromScreen();
+          hero->AlchemyOK();
+        }
+      },
+      [self] {
+        if (CharacterMain* hero = self.get()) hero->CancelAction();
+      });
+  ShowSerif(UISerifType::NotDisappearing, Text::AlchemyBook, kAlchemySerifY);
+}
+
+void CharacterMain::DoMachineStore() {
+  const Props* pot = target_props.get();
+  if (!pot) {
+    CancelAction();
+    return;
+  }
+  SetScreenOff();
+  engine::Handle<CharacterMain> self(this);
+  UIMachineStore::Show(
+      pot->id,
+      [self] {
+        if (CharacterMain* hero = self.get()) {
+          hero->GivePlayBackFromScreen();
+          hero->ShopOK(ItemType::AlchemyMachine);
+        }
+      },
+      [self] {
+        if (CharacterMain* hero = self.get()) hero->CancelAction();
+      });
+}
+
+void CharacterMain::DoRingStockStore() {
+  const Data* data = DataHolder::Get();
+  if (!data) return;
+  if (data->polish->GetRingStock() >= Data::PolishData::STOCK_MAX) {
+    CancelAction();
+    ShowSerif(UISerifType::SelfDispose, Text::MobRingStockMax, kSerifY);
+    return;
+  }
+  SetScreenOff();
+  engine::Handle<CharacterMain> self(this);
+  UIRingStockStore::Show(
+      [self] {
+        if (CharacterMain* hero = self.get()) {
+          hero->GivePlayBackFromScreen();
+          hero->ShopOK(ItemType::RingStock);
         }
       },
       [self] {

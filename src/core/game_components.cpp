@@ -51,8 +51,10 @@
 #include "savedata/region.h"
 #include "story/help.h"
 #include "story/ui_serif.h"
+#include "ui/alchemy_timer.h"
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
+#include "ui/ui_alchemy.h"
 #include "ui/ui_bottle.h"
 #include "ui/ui_cash.h"
 #include "ui/ui_change.h"
@@ -66,13 +68,16 @@
 #include "ui/ui_item.h"
 #include "ui/ui_item_max_store.h"
 #include "ui/ui_level_release.h"
+#include "ui/ui_machine_store.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_polish.h"
 #include "ui/ui_progress.h"
+#include "ui/ui_recovery_store.h"
 #include "ui/ui_reward.h"
 #include "ui/ui_ring.h"
 #include "ui/ui_ring_equipment.h"
+#include "ui/ui_ring_stock_store.h"
 #include "ui/ui_setting.h"
 #include "ui/ui_timer.h"
 #include "ui/ui_transfer.h"
@@ -175,6 +180,11 @@ void RegisterGameComponents() {
   UICash::Register(r);
   UIHeartStore::Register(r);
   UIItemMaxStore::Register(r);
+  UIRingStockStore::Register(r);
+  UIMachineStore::Register(r);
+  UIRecoveryStore::Register(r);
+  UIAlchemy::Register(r);
+  AlchemyTimer::Register(r);
   UIReward::Register(r);
   UICoin::Register(r);
   UIItem::Register(r);

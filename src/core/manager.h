@@ -70,6 +70,8 @@ class Manager : public MyMono {
   void SetBGM();
   void SetScene();
   void CheckTimeIncorrect();
+  /// Sets the badges of the camp's working alchemy pots up again, paying out what finished meanwhile.
+  void CheckAlchemy();
   void Adjust();
   void DoUpdate();
   void DoLateUpdate();

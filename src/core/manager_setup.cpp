@@ -1,5 +1,7 @@
 // The manager's set-up at scene start, its repairs of saved progress and its return from the background.
 
+#include <string>
+
 #include "actors/character_main.h"
 #include "actors/enemy_manager.h"
 #include "actors/increasing_coins.h"
@@ -21,6 +23,7 @@
 #include "platform/game_center_manager.h"
 #include "platform/recommend.h"
 #include "platform/web_mediator.h"
+#include "savedata/alchemy_data.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
@@ -31,6 +34,7 @@
 #include "savedata/setting.h"
 #include "story/events.h"
 #include "story/help.h"
+#include "ui/alchemy_timer.h"
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
 #include "world/date_manager.h"
@@ -168,6 +172,17 @@ void Manager::CheckTimeIncorrect() {
   }
 }
 
+void Manager::CheckAlchemy() {
+  if (area == Area::Dangeon_0 || data->property->area != Area::BaseCamp_0) return;
+  for (int i = 0; i < Data::AlchemyData::kMachines; ++i) {
+    auto* pot = Utils::GetComponent<engine::Object>(&object(), "props_spot/alchemy_machine_" + std::to_string(i));
+    auto* badge = Utils::GetComponent<AlchemyTimer>(pot, AlchemyTimer::kObjectName);
+    if (!badge) continue;
+    badge->BarDispose();
+    if (data->alchemy->machine[i].start_time != -1) AlchemyTimer::Show(pot, i);
+  }
+}
+
 void Manager::Adjust() {
   using Trigger = EventsTrigger;
   const Data::EventData& events = *data->events;
@@ -220,6 +235,7 @@ void Manager::OnApplicationPause(bool paused) {
   }
   // A return reported without a departure before it changes nothing.
   if (!onApplicationPause || !data) return;
+  CheckAlchemy();
   // The dungeon's coin fountain runs on the real clock: catch it up while the player stands at it.
   if (area == Area::Dangeon_0 && data->dangeondata->GetCurrentSection() == kFountainSection)
     IncreasingCoins::CheckCreate();

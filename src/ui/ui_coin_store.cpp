@@ -19,11 +19,12 @@
 
 namespace game {
 
-UICoinStore* UICoinStore::Open(const engine::TemplateData* templ, Action ok_callback, Action cancel_callback) {
+UICoinStore* UICoinStore::Open(const engine::TemplateData* templ, Action ok_callback, Action cancel_callback,
+                               const Prepare& prepare) {
   UI* ui = UI::Instance();
   UICoinStore* store = Utils::Make<UICoinStore>(templ, ui ? &ui->object() : nullptr, "a store");
   if (!store) return nullptr;
-  store->Start(std::move(ok_callback), std::move(cancel_callback));
+  store->Start(std::move(ok_callback), std::move(cancel_callback), prepare);
   return store;
 }
 
@@ -31,7 +32,7 @@ float UICoinStore::Pose(int digits) {
   return static_cast<float>(std::clamp(digits, 0, kPriceCells)) / static_cast<float>(kPriceCells);
 }
 
-void UICoinStore::Start(Action ok, Action cancel) {
+void UICoinStore::Start(Action ok, Action cancel, const Prepare& prepare) {
   data = DataHolder::Get();
   engine::Object* root = &object();
   b_ok = Utils::GetComponent<engine::SpriteRenderer>(root, "b_ok");
@@ -45,6 +46,7 @@ void UICoinStore::Start(Action ok, Action cancel) {
   cancel_callback = std::move(cancel);
   if (TouchEvent* t = touch_ok.get()) t->ClickUp.Add([this] { OnOK(); });
   if (TouchEvent* t = touch_cancel.get()) t->ClickUp.Add([this] { OnCancel(); });
+  if (prepare) prepare(*this);
   _Show();
 }
 
@@ -77,7 +79,7 @@ void UICoinStore::OnCompleted(bool enabled) {
 void UICoinStore::OnOK() {
   // A second tap while the store already goes would pay twice.
   if (closing || !affordable) return;
-  Sound::PlaySe(SeType::Click_0);
+  if (AnswerSounds()) Sound::PlaySe(SeType::Click_0);
   Purchase();
   Close();
   if (ok_callback) ok_callback();
@@ -93,7 +95,7 @@ void UICoinStore::OnCancel() {
 void UICoinStore::Close() {
   if (closing) return;
   closing = true;
-  Sound::PlaySe(SeType::Cancel_0);
+  if (AnswerSounds()) Sound::PlaySe(SeType::Cancel_0);
   UI::SetFilm(false, false);
   OnClosing();
   if (TouchEvent* t = touch_ok.get()) t->SetEnabled(false);

@@ -35,9 +35,13 @@ class UICoinStore : public Updater {
   static constexpr float kScaleInterval = 0.01f;
   static constexpr float kScaleStep = 0.1f;
 
+  /// Readies a new store before it shows its price.
+  using Prepare = std::function<void(UICoinStore&)>;
+
   /// Builds the store's template under the UI root and opens it; null without a template, a root or a store
   /// on the template.
-  static UICoinStore* Open(const engine::TemplateData* templ, Action ok_callback, Action cancel_callback);
+  static UICoinStore* Open(const engine::TemplateData* templ, Action ok_callback, Action cancel_callback,
+                           const Prepare& prepare = {});
 
   /// Where along the clip "heart_store" the layout for a price of `digits` digits sits; 0 shows no price.
   static float Pose(int digits);
@@ -71,9 +75,11 @@ class UICoinStore : public Updater {
   virtual void OnCompleted(bool enabled);
   /// The store is about to scale out.
   virtual void OnClosing() {}
+  /// Whether OK clicks and the closing sounds; a quiet store answers without a sound of its own.
+  virtual bool AnswerSounds() const { return true; }
 
  private:
-  void Start(Action ok_callback, Action cancel_callback);
+  void Start(Action ok_callback, Action cancel_callback, const Prepare& prepare);
   void _Show();
   void OnHideCompleted();
 

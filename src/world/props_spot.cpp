@@ -22,6 +22,7 @@
 #include "savedata/alchemy_data.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/property.h"
+#include "ui/alchemy_timer.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
 #include "world/map.h"
@@ -37,7 +38,12 @@ void PropsSpot::Register(engine::Registry& r) {
 void PropsSpot::Init(Area area_, Region region_, PropsManager* props_m_) {
   Props::Init(area_, region_, props_m_);
   switch (type) {
-    case Type::AlchemyMachine: SetAlchemyAnimation(); break;
+    case Type::AlchemyMachine:
+      // A working pot sets its badge up, which pays out the units finished while the game was away.
+      if (const Data* data = DataHolder::Get(); data && data->alchemy->IsAlchemyTime(id))
+        AlchemyTimer::Show(&object(), id);
+      SetAlchemyAnimation();
+      break;
     case Type::Submarine:
       if (!renderers.empty() && renderers[0]) renderers[0]->set_order(submarine_order);
       break;

@@ -17,7 +17,11 @@
 #include "savedata/property.h"
 #include "story/ui_serif.h"
 #include "ui/ui.h"
+#include "ui/ui_alchemy.h"
+#include "ui/ui_machine_store.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_recovery_store.h"
+#include "ui/ui_ring_stock_store.h"
 #include "world/map.h"
 #include "world/props.h"
 #include "world/props_ch.h"
@@ -115,6 +119,38 @@ bool RunScript(Driver& driver, std::istream& in, const std::string& name) {
       game::Map::SetEnabled(false);
       game::Sound::StopBgm();
       game::UI::Ending();
+    } else if (command == "screen" && (args(1) || args(2))) {
+      // A base-camp screen opened over the scene at hand, as its station opens it, so that it can be looked at
+      // and played anywhere: "alchemy ID" (the hero stands in for the pot), "machine-store ID", "ring-stock",
+      // "recovery-store".
+      game::CharacterMain* hero = game::Manager::Main();
+      game::Manager* manager = game::Manager::Instance();
+      if (!hero || !manager || !game::UI::Instance()) return fail("no scene to open a screen on");
+      double id = 0;
+      if (w.size() == 3 && (!Number(w[2], id) || id < 0 || id > 5 || id != static_cast<int>(id)))
+        return fail("there is no pot " + w[2]);
+      game::UIMenu::DisabledAll();
+      manager->SetModeUIEvent(false);
+      manager->SetChEnabled(false);
+      const auto back = [] {
+        game::UIMenu::EnabledAll();
+        if (game::Manager* m = game::Manager::Instance()) {
+          m->SetModeAll();
+          m->SetChEnabled(true);
+        }
+      };
+      const int pot = static_cast<int>(id);
+      bool opened = false;
+      if (w[1] == "alchemy" && w.size() == 3) {
+        opened = game::UIAlchemy::Show(&hero->object(), pot, back, back) != nullptr;
+      } else if (w[1] == "machine-store" && w.size() == 3) {
+        opened = game::UIMachineStore::Show(pot, back, back) != nullptr;
+      } else if (w[1] == "ring-stock" && w.size() == 2) {
+        opened = game::UIRingStockStore::Show(back, back) != nullptr;
+      } else if (w[1] == "recovery-store" && w.size() == 2) {
+        opened = game::UIRecoveryStore::Show(back, back) != nullptr;
+      }
+      if (!opened) return fail("cannot open the screen " + w[1]);
     } else if (command == "arrive" && args(1)) {
       // The hero reaches a world object as if he had walked to it, and does what it asks: the screens of the
       // objects that no walk leads to can be looked at.
