@@ -174,6 +174,8 @@ class CharacterMain : public Character {
   void DoRingStockStore();
   /// The fairy who raises a tool's level cap: her gate, OK raising the cap to its first stage.
   void DoLevelRelease();
+  /// The ring polisher: with a rusty ring held his offer, without one a reminder of where to find them.
+  void DoPolishing();
   void DoHint();
   /// The offer of a hint for a video, before and after the puzzle it is about; without a loaded video the
   /// character only says so.

@@ -106,16 +106,16 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::SubmarineEscape: DoSubmarineRide(); return;
     case State::Elevator: DoElevator(); return;
     case State::LevelRelease: DoLevelRelease(); return;
+    case State::Polishing: DoPolishing(); return;
+    case State::Alchemy: DoAlchemy(); return;
+    case State::AlchemyMachine: DoMachineStore(); return;
+    case State::RingStock: DoRingStockStore(); return;
     case State::MinecarSide:
     case State::MinecarFront:
       // A leg of the mine-car ride: the ride moves him on.
       return;
-    case State::Alchemy: DoAlchemy(); return;
-    case State::AlchemyMachine: DoMachineStore(); return;
-    case State::RingStock: DoRingStockStore(); return;
-    case State::Polishing:
     case State::Battle:
-      // Screens and stores: each answers through its own screen.
+      // The rank battle answers through its own screen.
       return;
     default: break;
   }

@@ -1,6 +1,6 @@
-// The hero at a station: the stores, the sale shop, the princess's words and the dungeon's hint characters.
-// Each opener holds the world still behind its screen; the screen's OK continues with the station's follow-up
-// action, its cancel is the way back to play.
+// The hero at a station: the stores, the sale shop, the ring polisher, the princess's words and the dungeon's hint
+// characters. Each opener holds the world still behind its screen; the screen's OK continues with the station's
+// follow-up action, its cancel is the way back to play.
 
 #include <array>
 #include <functional>
@@ -29,6 +29,7 @@
 #include "ui/ui_machine_store.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_polish.h"
 #include "ui/ui_reward.h"
 #include "ui/ui_ring_stock_store.h"
 #include "world/map.h"
@@ -284,6 +285,32 @@ void CharacterMain::DoLevelRelease() {
         if (CharacterMain* hero = self.get()) hero->CancelAction();
       },
       target);
+}
+
+void CharacterMain::DoPolishing() {
+  const Data* data = DataHolder::Get();
+  if (!data) return;
+  if (!data->item->HasItem(ItemType::DirtyRing, 1)) {
+    SetFailure(Reason::NoItem, ItemType::DirtyRing, -1, true);
+    CancelAction();
+    ShowSerif(UISerifType::SelfDispose, Text::MobGrandfatherfirst, kSerifY);
+    return;
+  }
+  SetScreenOff();
+  engine::Handle<CharacterMain> self(this);
+  UIPolish::Show(
+      [self] {
+        UIMenu::EnabledAll();
+        if (Manager* mgr = Manager::Instance()) {
+          mgr->SetModeAll();
+          mgr->SetChEnabled(true);
+        }
+        if (CharacterMain* hero = self.get()) hero->PolishOk();
+      },
+      [self] {
+        if (CharacterMain* hero = self.get()) hero->CancelAction();
+      });
+  ShowSerif(UISerifType::NotDisappearing, Text::MobGrandfatherRing, kSerifY);
 }
 
 // ---- Crafting ----------------------------------------------------------------------------------------------------

@@ -74,9 +74,12 @@
 #include "ui/ui_machine_store.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_polish.h"
 #include "ui/ui_progress.h"
 #include "ui/ui_recovery_store.h"
 #include "ui/ui_reward.h"
+#include "ui/ui_ring.h"
+#include "ui/ui_ring_equipment.h"
 #include "ui/ui_ring_stock_store.h"
 #include "ui/ui_setting.h"
 #include "ui/ui_timer.h"
@@ -198,6 +201,10 @@ void RegisterGameComponents() {
   UITransfer::Register(r);
   UIChange::Register(r);
   UILevelRelease::Register(r);
+  // The ring polisher's offer, the new-ring screen and the ring stock panel.
+  UIPolish::Register(r);
+  UIRing::Register(r);
+  UIRingEquipment::Register(r);
   UIWarp::Register(r);
   UIBottle::Register(r);
   UIDebug::Register(r);

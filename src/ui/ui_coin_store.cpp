@@ -64,7 +64,7 @@ void UICoinStore::_Show() {
     const int digits = UI::SetNumericSr(price, num_sr, short_of_coins ? UI::Number::MiniRed : UI::Number::Mini);
     pose = Pose(digits);
   }
-  if (engine::Animator* a = anim.get()) Utils::Play(a, kClip, 0, pose, Utils::NonRebind);
+  if (engine::Animator* a = anim.get()) Utils::Play(a, PriceClip(), 0, pose, Utils::NonRebind);
   const bool enabled = affordable;
   StartRoutine(Utils::Scaling(&object(), 0, 1, kScaleInterval, kScaleStep, [this, enabled] { OnCompleted(enabled); }));
 }

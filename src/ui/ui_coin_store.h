@@ -51,6 +51,8 @@ class UICoinStore : public Updater {
   virtual int GetPrice() const = 0;
   /// The purchase: the coins are taken and the goods given; the store closes afterwards.
   virtual void Purchase() = 0;
+  /// The clip that lays the price out, posed as "heart_store" is; a store with a layout of its own names its own.
+  virtual std::string_view PriceClip() const { return kClip; }
 
   void OnOK();
   void OnCancel();

@@ -24,6 +24,8 @@
 #include "savedata/polish_data.h"
 #include "savedata/property.h"
 #include "ui/ui.h"
+#include "ui/ui_menu.h"
+#include "ui/ui_ring_equipment.h"
 #include "world/props.h"
 #include "world/props_manager.h"
 
@@ -119,7 +121,11 @@ UIItem* UIItem::Show() {
 }
 
 void UIItem::BackClose() {
-  if (UIItem* panel = instance.get()) panel->OnClose();
+  if (UIItem* panel = instance.get()) {
+    panel->OnClose();
+    return;
+  }
+  UIRingEquipment::BackClose();
 }
 
 void UIItem::Init() {
@@ -232,7 +238,10 @@ void UIItem::OnHideCompleted() {
 
 void UIItem::OnSelect(Item& item) {
   if (closing) return;
-  // The Ring opens the ring equipment panel here once that panel is on the scene.
+  if (item.type == ItemType::Ring) {
+    ToRingEquipment();
+    return;
+  }
   if (Selector* s = selector.get()) {
     if (engine::Object* slot = item.root.get()) {
       // A slot's place is in its sheet, which stands at the panel's origin.
@@ -243,6 +252,24 @@ void UIItem::OnSelect(Item& item) {
   if (CustomText* t = item_name.get()) t->SetText(TextData::GetItem(item.type), -1);
   SetDetail(item.type);
   SetNextLevel(item.type);
+}
+
+void UIItem::ToRingEquipment() {
+  closing = true;
+  SetTouch(false);
+  for (auto& list : slots)
+    for (auto& slot : list) slot->SetEnabled(false, -1);
+  if (TouchEvent* close = b_close.get()) close->SetEnabled(false);
+  const engine::Vec3 p = object().local_position();
+  StartRoutine(Utils::Move(
+      &object(), {p.x, p.y}, {HideX, p.y}, [this] { ShowUIRingEquipment(); }, kSlideResolution, 1));
+}
+
+void UIItem::ShowUIRingEquipment() {
+  UIRingEquipment::Show();
+  if (UIMenu::current_menu != UIMenu::Type::None) UIMenu::current_menu = UIMenu::Type::Item;
+  object().Destroy();
+  instance.reset();
 }
 
 void UIItem::OnTab(int id) {

@@ -99,7 +99,7 @@ class UIItem : public UIMenuContents {
   /// Builds the panel under the UI root and slides it in; none when the scene cannot hold it.
   static UIItem* Show();
   static UIItem* Instance() { return instance.get(); }
-  /// The back key while the panel is the menu's current one.
+  /// The back key while the panel is the menu's current one; it also closes the ring panel this one handed over to.
   static void BackClose();
 
   void Init() override;
@@ -107,6 +107,9 @@ class UIItem : public UIMenuContents {
   void OnClose() override;
   void OnHideCompleted() override;
   void OnSelect(Item& item);
+  /// The Ring hands over to the ring panel: this panel slides out and goes without giving the input back.
+  void ToRingEquipment();
+  void ShowUIRingEquipment();
 
   void OnTab(int id);
   /// A page button: 0 forward, 1 back; either flips between the two sheets of the tab.
