@@ -13,7 +13,9 @@
 #include "savedata/property.h"
 #include "savedata/props_data.h"
 #include "story/events_trigger.h"
+#include "story/submarine.h"
 #include "ui/ui_reward.h"
+#include "world/map.h"
 #include "world/props.h"
 #include "world/props_manager.h"
 
@@ -88,7 +90,6 @@ Help::Action Help::ActionOf(Type type) {
 }
 
 const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
-  // The submarine's hints are checked by their screen's owner once it is in the game; until then their slots pass.
   // One hint a line, in the order of the hints.
   // clang-format off
   static const std::array<Func, engine::kCount<HelpType>> table = {
@@ -121,7 +122,7 @@ const std::array<Help::Func, engine::kCount<HelpType>>& Help::func() {
       &Help::FirstDev,
       &Help::FirstAlchemy,
       &Help::FirstDangeon,
-      Func{},
+      &Help::SubmarineComplete,
       &Help::FirstMobPink,
       &Help::FirstCampManufact,
       &Help::LaboElevator,
@@ -363,6 +364,16 @@ bool Help::FirstAlchemy(Type type) {
   Props* machine = Find(PT::AlchemyMachine, PC::Spot, 0);
   if (!machine || machine->GetState() != S::Exist) return false;
   return StateOf(PT::Mob, PC::Ch, 24) != S::NotExist ? Done(machine) : Hand(machine, type);
+}
+
+bool Help::SubmarineComplete(Type type) {
+  const Map* map = Map::Instance();
+  const Submarine* sub = map ? map->submarine.get() : nullptr;
+  if (!sub || !sub->IsComplete()) return false;
+  Props* boat = Find(PT::Submarine, PC::Spot, 0);
+  if (!boat) return false;
+  const Data* data = Saved();
+  return data && data->events->IsOccured(EventsTrigger::CompleteSubmarineTap) ? Done(boat) : Hand(boat, type);
 }
 
 bool Help::FirstDangeon(Type type) {

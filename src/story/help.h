@@ -82,6 +82,7 @@ class Help : public Updater {
   static bool FirstDev(Type type);
   static bool FirstAlchemy(Type type);
   static bool FirstDangeon(Type type);
+  static bool SubmarineComplete(Type type);
   static bool FirstMobPink(Type type);
   static bool FirstCampManufact(Type type);
   static bool Vase(Type type);

@@ -10,6 +10,10 @@
 #include "content/layer.h"
 #include "core/manager.h"
 #include "engine/render/sprite_renderer.h"
+#include "savedata/event_data.h"
+#include "savedata/help_data.h"
+#include "story/events_trigger.h"
+#include "story/help.h"
 #include "submarine_fixture.h"
 #include "ui/ui.h"
 #include "world/map.h"
@@ -155,6 +159,23 @@ TEST_F(SubmarineTest, AGameLeftBeforeTheFinishedBoatCameOutFindsItThere) {
   manager_->Adjust();
   EXPECT_EQ(StateOf(T::Submarine, C::Spot, 0), PropsState::Exist);
   EXPECT_EQ(PartsShown(), 0);
+}
+
+TEST_F(SubmarineTest, TheFinishedBoatsHintWaitsForTheBoatAndEndsWithItsTap) {
+  constexpr HelpType kHint = HelpType::SubmarineComplete;
+  MakeCamp(109, PropsState::NotExist);
+  Help::PriorityHelpCheck(kHint);
+  EXPECT_FALSE(boat_->help_cursor);
+
+  MakeCamp(110, PropsState::Exist);
+  Help::PriorityHelpCheck(kHint);
+  EXPECT_TRUE(boat_->help_cursor && boat_->help_cursor.type == kHint);
+  EXPECT_FALSE(data_->help->IsCompleted(kHint));
+
+  data_->events->Occur(EventsTrigger::CompleteSubmarineTap);
+  Help::PriorityHelpCheck(kHint);
+  EXPECT_TRUE(data_->help->IsCompleted(kHint));
+  EXPECT_FALSE(boat_->help_cursor);
 }
 
 }  // namespace
