@@ -791,6 +791,8 @@ bool Player::FollowHand(std::string& why) {
 
 bool RunRoute(Driver& driver, const RouteOptions& options) {
   std::string error;
+  // Only what the game logs during this run counts against it, not what ran before it in the same process.
+  engine::ResetLoggedErrorCount();
   if (!driver.EnsureBooted(error)) {
     std::fprintf(stderr, "route: %s\n", error.c_str());
     return false;
