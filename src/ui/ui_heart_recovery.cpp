@@ -6,6 +6,7 @@
 #include "content/prefab_asset.h"
 #include "content/sound.h"
 #include "core/data_holder.h"
+#include "core/manager.h"
 #include "core/utils.h"
 #include "engine/fields.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,7 +14,9 @@
 #include "savedata/data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "story/submarine.h"
 #include "ui/ui.h"
+#include "world/map.h"
 
 namespace game {
 
@@ -27,12 +30,24 @@ constexpr std::string_view kNum1 = "count/num_1";
 constexpr float kScaleStep = 0.01f;
 constexpr float kScaleResolution = 0.1f;
 
+// The escape submarine, in the base camp only.
+Submarine* CampSubmarine() {
+  const Manager* m = Manager::Instance();
+  const Map* map = Map::Instance();
+  if (!m || m->area != Manager::Area::BaseCamp_0 || !map) return nullptr;
+  return map->submarine.get();
+}
+
 }  // namespace
 
 void UIHeartRecovery::Register(engine::Registry& registry) { registry.Add<UIHeartRecovery>("UIHeartRecovery", {}); }
 
 UIHeartRecovery* UIHeartRecovery::Show(Type type, Action ok_callback, Action cancel_callback) {
+  bool held = false;
   if (UIHeartRecovery* open = instance.get()) {
+    // A prompt that replaces one holding the bomb defence holds it in turn.
+    held = open->holds_battle;
+    open->holds_battle = false;
     open->StopAllRoutines();
     open->object().Destroy();
   }
@@ -51,6 +66,7 @@ UIHeartRecovery* UIHeartRecovery::Show(Type type, Action ok_callback, Action can
   instance = prompt;
   prompt->data = DataHolder::Get();
   prompt->type = type;
+  prompt->holds_battle = held;
   prompt->ok_callback = std::move(ok_callback);
   prompt->cancel_callback = std::move(cancel_callback);
   prompt->Bind();
@@ -92,7 +108,10 @@ void UIHeartRecovery::_Show() {
   StartRoutine(Utils::Scaling(engine::Handle<engine::Object>(&object()), 0, 1, kScaleStep, kScaleResolution, [self] {
     if (UIHeartRecovery* p = self.get()) p->SetButtons(true);
   }));
-  // The base camp's bomb defence waits while the prompt is open; it comes with the submarine.
+  if (Submarine* sub = CampSubmarine(); sub && sub->IsState() == Submarine::State::Battle) {
+    sub->SetState(Submarine::State::Wait);
+    holds_battle = true;
+  }
   if (type == Type::Monster) UI::SetFilm(true, false);
 }
 
@@ -121,6 +140,12 @@ void UIHeartRecovery::OnCancel() {
 
 void UIHeartRecovery::Close() {
   UI::SetFilm(false, false);
+  // The defence goes on, unless the submarine has meanwhile sunk or sailed.
+  if (holds_battle) {
+    holds_battle = false;
+    if (Submarine* sub = CampSubmarine(); sub && sub->IsState() == Submarine::State::Wait)
+      sub->SetState(Submarine::State::Battle);
+  }
   if (type == Type::Monster && data) {
     data->property->SetDeathPenalty(false);
     data->Save();

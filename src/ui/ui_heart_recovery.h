@@ -21,7 +21,8 @@ class TouchEvent;
 
 /// The small yes/no prompt beside the heart gauge that offers a recovery drink and shows how many are held. It
 /// only reports the answer; the callers do the rest. After a lethal blow it dims the world and, when it closes
-/// either way, clears the death penalty that was stored before it opened.
+/// either way, clears the death penalty that was stored before it opened. In the base camp's bomb defence the
+/// submarine waits while it is open: no bomb counts and the countdown stands still until it closes.
 class UIHeartRecovery : public Updater {
  public:
   using Type = UIHeartRecoveryType;
@@ -55,6 +56,8 @@ class UIHeartRecovery : public Updater {
   Action ok_callback;
   Action cancel_callback;
   std::array<engine::Handle<engine::SpriteRenderer>, 2> num;
+  /// The prompt opened during the bomb defence and holds it; closing, either way, lets it go on.
+  bool holds_battle = false;
 
  private:
   void Bind();

@@ -17,6 +17,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
+#include "story/submarine.h"
 #include "ui/ui.h"
 #include "world/fall_wall_manager.h"
 #include "world/map.h"
@@ -158,8 +159,11 @@ void UITimer::_Update() {
         fall_rock_count = 0;
       }
     } else {
-      // Only the time in front counts on the figures; the win still comes on the clock.
-      if (!m || !m->onApplicationPause) elapsed_time += dt;
+      // Only the time in front, with the bombs falling, counts on the figures; the win still comes on the clock.
+      const Map* map = Map::Instance();
+      const Submarine* sub = map ? map->submarine.get() : nullptr;
+      const bool battle = sub && sub->IsState() == Submarine::State::Battle;
+      if (battle && (!m || !m->onApplicationPause)) elapsed_time += dt;
       passed = static_cast<int>(elapsed_time);
     }
     const int remaining = static_cast<int>(time_limit - static_cast<float>(passed));

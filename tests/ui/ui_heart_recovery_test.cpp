@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "core/manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "savedata/item_data.h"
+#include "story/submarine.h"
 #include "ui_fixture.h"
+#include "world/map.h"
 
 namespace game {
 namespace {
@@ -72,6 +75,31 @@ TEST_F(UIHeartRecoveryTest, TheFightsPromptDimsTheWorldAndClearsTheDeathPenaltyE
     EXPECT_FALSE(UI::Instance()->film->object().active_self());
     Run(0.3f);
   }
+}
+
+TEST_F(UIHeartRecoveryTest, DuringTheBombDefenceThePromptHoldsTheSubmarineUntilItClosesEvenWhenReplaced) {
+  manager_->area = Manager::Area::BaseCamp_0;
+  Map* map = Map::Instance();
+  ASSERT_NE(map, nullptr);
+  Submarine* sub = manager_->object().AddComponent<Submarine>();
+  map->submarine = sub;
+  sub->SetState(Submarine::State::Battle);
+  UIHeartRecovery::Show(Type::Monster, nullptr, nullptr);
+  Run(0.2f);
+  EXPECT_EQ(sub->IsState(), Submarine::State::Wait);
+  UIHeartRecovery* now = UIHeartRecovery::Show(Type::Monster, nullptr, nullptr);
+  Run(0.2f);
+  EXPECT_EQ(sub->IsState(), Submarine::State::Wait);
+  now->OnCancel();
+  EXPECT_EQ(sub->IsState(), Submarine::State::Battle) << "the defence goes on once the prompt closes";
+  Run(0.3f);
+
+  // A submarine that sank while the prompt was open stays sunk.
+  UIHeartRecovery* last = UIHeartRecovery::Show(Type::Monster, nullptr, nullptr);
+  Run(0.2f);
+  sub->SetState(Submarine::State::Destroy);
+  last->OnOK();
+  EXPECT_EQ(sub->IsState(), Submarine::State::Destroy);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "engine/text/text_mesh.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
+#include "story/submarine.h"
 #include "ui/ui.h"
 #include "ui_fixture.h"
 #include "world/fall_wall_manager.h"
+#include "world/map.h"
 #include "world/props_obstacle.h"
 
 namespace game {
@@ -231,8 +233,13 @@ TEST_F(UITimerCountTest, AStoppedOrPausedCountNeverRunsOut) {
   }
 }
 
-TEST_F(UITimerCountTest, AtTheBaseCampTheFiguresStandStillInTheBackgroundButTheWinComesOnTheClock) {
+TEST_F(UITimerCountTest, AtTheBaseCampTheFiguresCountOnlyTheBombsInFrontButTheWinComesOnTheClock) {
   UITimer* timer = Battle(Area::BaseCamp_0);
+  Map* map = Map::Instance();
+  ASSERT_NE(map, nullptr);
+  Submarine* sub = manager_->object().AddComponent<Submarine>();
+  map->submarine = sub;
+  sub->SetState(Submarine::State::Battle);
   UITimer::Show();
   EXPECT_EQ(Shown(*timer), "-40");
   Play(0.8f);
@@ -242,8 +249,12 @@ TEST_F(UITimerCountTest, AtTheBaseCampTheFiguresStandStillInTheBackgroundButTheW
   Play(15);
   EXPECT_EQ(Shown(*timer), "-30") << "the figures wait while the game is away";
   manager_->onApplicationPause = false;
-  Play(14.3f);
-  EXPECT_EQ(Shown(*timer), "-16");
+  sub->SetState(Submarine::State::Wait);
+  Play(5);
+  EXPECT_EQ(Shown(*timer), "-30") << "the figures wait while the submarine waits";
+  sub->SetState(Submarine::State::Battle);
+  Play(9.3f);
+  EXPECT_EQ(Shown(*timer), "-21");
   EXPECT_FALSE(Logged(engine::LogLevel::Info, "Victory"));
   Play(0.3f);
   EXPECT_TRUE(Logged(engine::LogLevel::Info, "Victory"));
