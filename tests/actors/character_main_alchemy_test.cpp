@@ -6,9 +6,9 @@
 #include <string>
 
 #include "actors/character_main.h"
-#include "character_fixture.h"
 #include "savedata/item_data.h"
 #include "savedata/polish_data.h"
+#include "station_fixture.h"
 #include "story/ui_serif.h"
 #include "ui/ui_alchemy.h"
 #include "ui/ui_machine_store.h"
@@ -19,47 +19,9 @@
 namespace game {
 namespace {
 
-using State = Character::State;
-using Text = UISerif::TextType;
-
-class CharacterAlchemyTest : public testing::CharacterTest {
+class CharacterAlchemyTest : public testing::StationTest {
  protected:
-  static constexpr int kAt = 2 + 1 * kColumns;
-
-  CharacterAlchemyTest() {
-    Grid({"......", "......", "......"});
-    engine::Object* o = game_.runtime().Instantiate(*game_.runtime().assets().templ("hero"), &manager_->object());
-    hero_ = o->GetComponent<CharacterMain>();
-    data_->ch_main->node_id = kAt;
-    hero_->Init(manager_, data_->ch_main.get(), Area::Island, Region::Field);
-    hero_->Post();
-    game_.Step();
-  }
-
-  /// A camp station of `type` beside the hero, his target, and the action it asks for.
-  void Meet(PropsType type, PropsCategory category, int id, State action) {
-    engine::Object* o = engine::Object::Create("station_" + std::to_string(id), &manager_->object());
-    o->set_local_position({Node(kAt)->pos + engine::Vec2{8, 0}, 0});
-    auto* p = o->AddComponent<PropsCh>();
-    p->type = type;
-    p->category = category;
-    p->id = id;
-    p->area = Area::BaseCamp_0;
-    p->region = Region::Field;
-    p->SetStateRef();
-    p->state->state = PropsState::Exist;
-    hero_->target_props = p;
-    hero_->DoAction(action, ItemType::None);
-    game_.Run(0.2f);
-  }
-
-  Text Said() const {
-    const UISerif* serif = UISerif::Instance();
-    return serif ? serif->text_type : Text::None;
-  }
-  bool BackInPlay() const { return hero_->state == State::Idle && !hero_->target_props; }
-
-  CharacterMain* hero_ = nullptr;
+  CharacterAlchemyTest() : StationTest(Area::Island, Area::BaseCamp_0) {}
 };
 
 TEST_F(CharacterAlchemyTest, APotOpensItsOrderFormOnlyOnceABookIsHeld) {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "actors/character_main.h"
-#include "character_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
+#include "station_fixture.h"
 #include "story/ui_serif.h"
 #include "ui/ui_item_max_store.h"
 #include "ui/ui_level_release.h"
@@ -22,49 +22,7 @@
 namespace game {
 namespace {
 
-using State = Character::State;
-using Text = UISerif::TextType;
-
-class CharacterStationTest : public testing::CharacterTest {
- protected:
-  static constexpr int kAt = 2 + 1 * kColumns;
-
-  CharacterStationTest() {
-    Grid({"......", "......", "......"});
-    engine::Object* o = game_.runtime().Instantiate(*game_.runtime().assets().templ("hero"), &manager_->object());
-    hero_ = o->GetComponent<CharacterMain>();
-    data_->ch_main->node_id = kAt;
-    hero_->Init(manager_, data_->ch_main.get(), Area::Island, Region::Field);
-    hero_->Post();
-    game_.Step();
-  }
-
-  /// A story character of `type` beside the hero, his target, and the action it asks for.
-  void Meet(PropsType type, int id, State action, PropsCategory category = PropsCategory::Ch,
-            PropsState state = PropsState::Exist) {
-    engine::Object* o = engine::Object::Create("mob_" + std::to_string(id), &manager_->object());
-    o->set_local_position({Node(kAt)->pos + engine::Vec2{8, 0}, 0});
-    auto* p = o->AddComponent<PropsCh>();
-    p->type = type;
-    p->category = category;
-    p->id = id;
-    p->area = Area::Island;
-    p->region = Region::Field;
-    p->SetStateRef();
-    p->state->state = state;
-    hero_->target_props = p;
-    hero_->DoAction(action, ItemType::None);
-    game_.Run(0.2f);
-  }
-
-  Text Said() const {
-    const UISerif* serif = UISerif::Instance();
-    return serif ? serif->text_type : Text::None;
-  }
-  bool BackInPlay() const { return hero_->state == State::Idle && !hero_->target_props; }
-
-  CharacterMain* hero_ = nullptr;
-};
+class CharacterStationTest : public testing::StationTest {};
 
 TEST_F(CharacterStationTest, TheItemBoxSellerOpensOnlyAtTheSubmarineLevelOfTheNextBox) {
   struct Case {
@@ -77,7 +35,7 @@ TEST_F(CharacterStationTest, TheItemBoxSellerOpensOnlyAtTheSubmarineLevelOfTheNe
                        Case{10, 110, false, Text::MobWingMax}}) {
     data_->item->item_count_bonus = c.bought;
     data_->dangeondata->submarine_lv = c.submarine_lv;
-    Meet(PropsType::Mob, 18, State::ItemBox);
+    Meet(PropsType::Mob, PropsCategory::Ch, 18, State::ItemBox);
     EXPECT_EQ(static_cast<bool>(UIItemMaxStore::Instance()), c.opens) << c.bought << " " << c.submarine_lv;
     EXPECT_EQ(Said(), c.said) << c.bought << " " << c.submarine_lv;
     EXPECT_EQ(BackInPlay(), !c.opens);
@@ -103,38 +61,38 @@ TEST_F(CharacterStationTest, ThePrincessTalksOfTheDrinkByWhatThePlayerHasHadAndT
     if (c.drinks >= 0)
       data_->item->AddItem(ItemType::RecoveryDrink, c.drinks - data_->item->GetItemCount(ItemType::RecoveryDrink));
     data_->property->time_error_count = c.clock_errors;
-    Meet(PropsType::Mob, 21, State::Talk);
+    Meet(PropsType::Mob, PropsCategory::Ch, 21, State::Talk);
     EXPECT_EQ(Said(), c.said) << c.drinks << " " << c.clock_errors;
     EXPECT_TRUE(BackInPlay()) << "she talks while he plays on";
   }
 }
 
 TEST_F(CharacterStationTest, AnyoneButThePrincessHasNoWords) {
-  Meet(PropsType::Mob, 4, State::Talk);
+  Meet(PropsType::Mob, PropsCategory::Ch, 4, State::Talk);
   EXPECT_EQ(Said(), Text::None);
   EXPECT_TRUE(BackInPlay());
 }
 
 TEST_F(CharacterStationTest, HintCharactersAnswerAWatchedHintAtOnceAndAnUnknownOneGivesPlayBack) {
   data_->dangeondata->SetWatchedHint(engine::ToInt(DangeonHint::Bone));
-  Meet(PropsType::Dangeon_Hint_Mob, 1, State::Hint);
+  Meet(PropsType::Dangeon_Hint_Mob, PropsCategory::Ch, 1, State::Hint);
   EXPECT_EQ(Said(), Text::MobHintAnserBone);
   EXPECT_FALSE(UIReward::Instance() && UIReward::Instance()->contents->active_self()) << "no video for it";
   EXPECT_TRUE(BackInPlay());
-  Meet(PropsType::Dangeon_Hint_Mob, 7, State::Hint);
+  Meet(PropsType::Dangeon_Hint_Mob, PropsCategory::Ch, 7, State::Hint);
   EXPECT_TRUE(BackInPlay());
 }
 
 TEST_F(CharacterStationTest, WithoutAVideoTheHintCharacterOnlySaysWhatHeCouldTell) {
   // No aquamarine was ever held: the offer from before the waterfall's puzzle.
-  Meet(PropsType::Dangeon_Hint_Mob, 2, State::Hint);
+  Meet(PropsType::Dangeon_Hint_Mob, PropsCategory::Ch, 2, State::Hint);
   EXPECT_EQ(Said(), Text::MobHintBefore);
   EXPECT_TRUE(BackInPlay());
 }
 
 TEST_F(CharacterStationTest, AFenceBeingBuiltOpensItsCraftingScreenAndOKStartsTheWorkOnIt) {
   for (const bool ok : {false, true}) {
-    Meet(PropsType::FenceWood_0, 0, State::Manufact, PropsCategory::Art, PropsState::Prepare);
+    Meet(PropsType::FenceWood_0, PropsCategory::Art, 0, State::Manufact, PropsState::Prepare);
     UIManufact* screen = UIManufact::Instance();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->work.item, ItemType::FenceWood);

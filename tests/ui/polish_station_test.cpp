@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../actors/character_fixture.h"
+#include "../actors/station_fixture.h"
 #include "actors/character_main.h"
 #include "savedata/item_data.h"
 #include "savedata/polish_data.h"
@@ -13,47 +13,12 @@
 namespace game {
 namespace {
 
-using State = Character::State;
-using Text = UISerif::TextType;
-
-class PolishStationTest : public testing::CharacterTest {
+class PolishStationTest : public testing::StationTest {
  protected:
-  static constexpr int kAt = 2 + 1 * kColumns;
-
-  PolishStationTest() {
-    Grid({"......", "......", "......"});
-    engine::Object* o = game_.runtime().Instantiate(*game_.runtime().assets().templ("hero"), &manager_->object());
-    hero_ = o->GetComponent<CharacterMain>();
-    data_->ch_main->node_id = kAt;
-    hero_->Init(manager_, data_->ch_main.get(), Area::BaseCamp_0, Region::Field);
-    hero_->Post();
-    game_.Step();
-    data_->property->SetCoin(500);
-  }
+  PolishStationTest() : StationTest(Area::BaseCamp_0, Area::BaseCamp_0) { data_->property->SetCoin(500); }
 
   /// The grandfather beside the hero, and the hero arriving at him.
-  void Arrive() {
-    engine::Object* o = engine::Object::Create("mob_20", &manager_->object());
-    o->set_local_position({Node(kAt)->pos + engine::Vec2{8, 0}, 0});
-    auto* p = o->AddComponent<PropsCh>();
-    p->type = PropsType::Mob;
-    p->category = PropsCategory::Ch;
-    p->id = UIPolish::kGrandfatherId;
-    p->area = Area::BaseCamp_0;
-    p->region = Region::Field;
-    p->SetStateRef();
-    p->state->state = PropsState::Exist;
-    hero_->target_props = p;
-    hero_->DoAction(State::Polishing, ItemType::None);
-    game_.Run(0.2f);
-  }
-  Text Said() const {
-    const UISerif* serif = UISerif::Instance();
-    return serif ? serif->text_type : Text::None;
-  }
-  bool BackInPlay() const { return hero_->state == State::Idle && !hero_->target_props; }
-
-  CharacterMain* hero_ = nullptr;
+  void Arrive() { Meet(PropsType::Mob, PropsCategory::Ch, UIPolish::kGrandfatherId, State::Polishing); }
 };
 
 TEST_F(PolishStationTest, WithoutARustyRingTheGrandfatherOnlySaysWhereToFindOne) {
