@@ -26,6 +26,7 @@
 #include "savedata/item_data.h"
 #include "story/ui_serif.h"
 #include "ui/alchemy_timer.h"
+#include "ui/hold_repeat.h"
 #include "ui/ui.h"
 #include "world/props_manager.h"
 #include "world/props_spot.h"
@@ -273,23 +274,12 @@ void UIAlchemy::Volume::OnTouch(bType type, bool outside) {
 }
 
 void UIAlchemy::Volume::HoldTouch(bType type, bool on_off) {
-  if (!owner) return;
-  owner->pre_touch_hold = on_off;
-  owner->pre_time = 0;
-  owner->hold_time = 0;
-  owner->touch_hold = false;
-  owner->btype = type;
+  if (owner) HoldRepeat::Touch(*owner, type, on_off);
 }
 
 bool UIAlchemy::Volume::IsHoldEnd(bType type, bool outside) {
   if (outside || !owner || (type != bType::Minus && type != bType::Plus)) return false;
-  if (owner->touch_hold) {
-    HoldTouch(type, false);
-    return true;
-  }
-  owner->pre_touch_hold = false;
-  owner->pre_time = 0;
-  return false;
+  return HoldRepeat::End(*owner, type);
 }
 
 int UIAlchemy::Volume::GetItemMax() const {
@@ -544,15 +534,7 @@ void UIAlchemy::OnHideCompleted(bool alchemy) {
 
 void UIAlchemy::_Update() {
   if (!pre_touch_hold || closing) return;
-  const float dt = Manager::DeltaTime();
-  pre_time += dt;
-  if (pre_time <= pre_limit) return;
-  touch_hold = true;
-  hold_time += dt;
-  if (hold_time > hold_limit) {
-    hold_time = 0;
-    if (volume) volume->OnTouch(btype, true);
-  }
+  if (HoldRepeat::Step(*this, Manager::DeltaTime()) && volume) volume->OnTouch(btype, true);
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "savedata/data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "ui/hold_repeat.h"
 #include "ui/ui.h"
 #include "ui/ui_coin.h"
 
@@ -277,15 +278,7 @@ void UICash::ResetItem() {
 
 void UICash::_Update() {
   if (!pre_touch_hold) return;
-  const float dt = Manager::DeltaTime();
-  pre_time += dt;
-  if (pre_time <= pre_limit) return;
-  touch_hold = true;
-  hold_time += dt;
-  if (hold_time > hold_limit) {
-    hold_time = 0;
-    if (sales) sales->OnTouch(btype, true);
-  }
+  if (HoldRepeat::Step(*this, Manager::DeltaTime()) && sales) sales->OnTouch(btype, true);
 }
 
 // ---- The coin payout -------------------------------------------------------------------------------------------
@@ -445,25 +438,12 @@ void UICash::Sales::OnTouch(bType type, bool outside) {
 }
 
 void UICash::Sales::HoldTouch(bType type, bool on_off) {
-  if (!owner) return;
-  owner->pre_touch_hold = on_off;
-  owner->pre_time = 0;
-  owner->hold_time = 0;
-  owner->touch_hold = false;
-  owner->btype = type;
+  if (owner) HoldRepeat::Touch(*owner, type, on_off);
 }
 
 bool UICash::Sales::IsHoldEnd(bType type, bool outside) {
   if (outside || !owner) return false;
-  if (owner->touch_hold) {
-    HoldTouch(type, false);
-    return true;
-  }
-  if (owner->pre_touch_hold) {
-    owner->pre_touch_hold = false;
-    owner->pre_time = 0;
-  }
-  return false;
+  return HoldRepeat::End(*owner, type);
 }
 
 void UICash::Sales::SetButtonEnabled(bType type, bool enabled) {
