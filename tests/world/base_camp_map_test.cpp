@@ -42,7 +42,6 @@ const std::vector<int> kBombSpots = {620, 634, 777, 1065, 1168, 1272};
 const std::set<int> kBesideTheGrid = {480, 1558, 988, 281, 282, 314, 346};
 
 const PropsData::MetaMap& Rows() { return *PropsData::MetaDataBasecamp0()[engine::Index(Region::Field)]; }
-C CategoryOf(const PKey& key) { return static_cast<C>(key.parts[1]); }
 T TypeOf(const PKey& key) { return static_cast<T>(key.parts[0]); }
 std::string Name(const PKey& key) {
   return std::string(engine::NameOf(TypeOf(key))) + " " + std::to_string(key.parts[2]);
@@ -53,11 +52,9 @@ const PKey kFall3(T::Anonymous, C::Art, 3), kFall4(T::Anonymous, C::Art, 4);
 const PKey kExit(T::Dangeon_Exit, C::Spot, 0);
 
 /// The camp's walk grid with its objects in given states.
-class Camp {
+class Camp : public testing::LaidGrid {
  public:
-  explicit Camp(const engine::TileMapData& map) : runs(Map::NodeRunsOf(map, Region::Field)) {
-    const Data::PropsData* saved = Data::PropsData::Get(Area::BaseCamp_0, Region::Field);
-    for (const auto& [key, meta] : Rows()) state[key] = saved->GetState(key)->state;
+  explicit Camp(const engine::TileMapData& map) : LaidGrid(Area::BaseCamp_0, map, Rows()) {
     // Every bomb is hidden when the scene starts, and the way down is shown only by the story.
     for (auto& [key, s] : state)
       if (TypeOf(key) == T::Bomb) s = S::NotExist;
@@ -71,31 +68,6 @@ class Camp {
     state[kFog0] = S::NotExist;
     state[kFog1] = S::NotExist;
   }
-
-  void Lay() {
-    grid = AStar::Init(Region::Field);
-    Map::SetNode(*grid, runs);
-    for (const auto& [key, meta] : Rows()) {
-      if (!PropsData::CategoryConds()[engine::Index(CategoryOf(key))].ChkInvalidNode(state[key])) continue;
-      for (int id : meta->invalid_nodes)
-        if (ANode* node = grid->GetNode(id)) node->SetRestrict();
-    }
-  }
-
-  std::set<int> Reach(int from, Who who) const { return testing::ReachOnField(*grid, from, who); }
-
-  bool Route(int from, int to, Who who) const {
-    AStar::Routes route;
-    return grid->Set(route, to, {from, who}, false);
-  }
-  /// A route to the first of the nodes that the search finds one to.
-  bool RouteToAny(int from, const PropsMeta::NodeList& to, Who who) const {
-    return std::any_of(to.begin(), to.end(), [&](int id) { return Route(from, id, who); });
-  }
-
-  Map::NodeRuns runs;
-  std::unordered_map<PKey, S, PKeyHash> state;
-  std::unique_ptr<AStar> grid;
 };
 
 class BaseCampMapTest : public testing::FrameTest {

@@ -56,12 +56,9 @@ const PropsData::MetaMap& Rows() { return PropsData::MetaDataUndergroundField();
 C CategoryOf(const PKey& key) { return static_cast<C>(key.parts[1]); }
 
 /// The cave's walk grid with its objects in given states.
-class Cave {
+class Cave : public testing::LaidGrid {
  public:
-  explicit Cave(const engine::TileMapData& map) : runs(Map::NodeRunsOf(map, Region::Field)) {
-    const Data::PropsData* saved = Data::PropsData::Get(Area::UnderGround, Region::Field);
-    for (const auto& [key, meta] : Rows()) state[key] = saved->GetState(key)->state;
-  }
+  explicit Cave(const engine::TileMapData& map) : LaidGrid(Area::UnderGround, map, Rows()) {}
 
   /// Everything the hero and the story can bring about is done: every obstacle, dead end and guard is gone, every
   /// bridge built, and everything that comes out stands.
@@ -74,30 +71,7 @@ class Cave {
     state[PKey(T::FallRock, C::Art, 0)] = S::NotExist;
   }
 
-  void Lay() {
-    grid = AStar::Init(Region::Field);
-    Map::SetNode(*grid, runs);
-    Map::SetNodeRestrict(*grid, Map::InvalidNodesUnderGround());
-    for (const auto& [key, meta] : Rows()) {
-      if (!PropsData::CategoryConds()[engine::Index(CategoryOf(key))].ChkInvalidNode(state[key])) continue;
-      for (int id : meta->invalid_nodes)
-        if (ANode* node = grid->GetNode(id)) {
-          node->SetRestrict();
-          for (Who who : meta->arrow_ch) node->AddArrow(who);
-        }
-    }
-  }
-
-  std::set<int> Reach(int from, Who who) const { return testing::ReachOnField(*grid, from, who); }
-
-  bool Route(int from, int to, Who who) const {
-    AStar::Routes route;
-    return grid->Set(route, to, {from, who}, false);
-  }
-
-  Map::NodeRuns runs;
-  std::unordered_map<PKey, S, PKeyHash> state;
-  std::unique_ptr<AStar> grid;
+  void Lay() { LaidGrid::Lay(&Map::InvalidNodesUnderGround()); }
 };
 
 class UndergroundMapTest : public testing::FrameTest {
