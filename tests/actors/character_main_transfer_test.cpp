@@ -135,11 +135,11 @@ TEST_F(CharacterTransferTest, EveryOtherMoveToASceneNotYetThereLeavesHimSeenAndI
     bool asks;
   };
   for (const Case c : {Case{PropsType::Dangeon_Transfer_Mob, PropsCategory::Ch, 0, State::Transfer, true},
-                       Case{PropsType::Dangeon_Exit, PropsCategory::Spot, 0, State::SceneMovement, false},
                        Case{PropsType::MoveSpot_0, PropsCategory::Spot, 0, State::MoveDangeon, false}}) {
     SCOPED_TRACE(engine::NameOf(c.type));
     // The transfer character's rise leads from the island to the underground, which is drawn; from the dungeon it
-    // leads to the base camp, which is missing here.
+    // leads to the base camp, which is missing here. (The stairs down from the camp lead to the dungeon, which is
+    // drawn.)
     const Area from = c.type == PropsType::Dangeon_Transfer_Mob ? Area::Dangeon_0 : Area::Island;
     data_->property->area = from;
     Target(c.type, c.category, c.id);

@@ -578,6 +578,54 @@ cove:
   EXPECT_EQ(scene->roots[1].position, engine::Vec3(1, 1, 0));
 }
 
+TEST_F(BakeTest, MapPiecesDrawBlocksAndPlaceObjectsUnderTheirParent) {
+  Write("templates/t.yaml", "palm: {}\nroom: {children: {props: {}}}\n");
+  Write("maps/m.yaml", R"(cave:
+  origin: [0, 0]
+  legend: {'.': sand, '~': sea}
+  grid: |
+    ~~~~
+    ~~~~
+    ~~~~
+  objects:
+    - {template: room, name: room_1}
+)");
+  Write("maps/cave/room_1.yaml", R"(cave/room_1:
+  extends: cave
+  parent: room_1/props
+  blocks:
+    - at: [1, 1]
+      grid: |
+        ..
+  objects:
+    - {template: palm, node: 2}
+    - {template: palm, name: Up, at: [1, 1]}
+)");
+  ASSERT_TRUE(Bake()) << Errors();
+  const engine::TileMapData* cave = assets_.tilemap("cave");
+  ASSERT_NE(cave, nullptr);
+  EXPECT_EQ(std::string(cave->cells.begin(), cave->cells.end()), "~~~~~..~~~~~");
+  const engine::SceneData* scene = assets_.scene("cave");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->roots.size(), 1u);
+  const engine::NodeData* props = ChildOf(scene->roots[0], "props");
+  ASSERT_NE(props, nullptr);
+  ASSERT_EQ(props->children.size(), 2u);
+  // Node 2 is the third cell of the bottom row; [1, 1] from the top left is the middle row's second cell.
+  EXPECT_EQ(props->children[0].position, engine::Vec3(15, 3, 0));
+  EXPECT_EQ(props->children[1].position, engine::Vec3(9, 9, 0));
+}
+
+TEST_F(BakeTest, MapPiecesThatOverlapOrLeaveTheGridStopTheBuild) {
+  Write("maps/m.yaml", "cave:\n  legend: {'.': sand, '~': sea}\n  grid: |\n    ~~~\n    ~~~\n");
+  Write("maps/a.yaml", "cave/a:\n  extends: cave\n  blocks:\n    - at: [0, 0]\n      grid: |\n        ..\n");
+  Write("maps/b.yaml", "cave/b:\n  extends: cave\n  blocks:\n    - at: [1, 0]\n      grid: |\n        .\n");
+  Write("maps/c.yaml", "cave/c:\n  extends: cave\n  blocks:\n    - at: [1, 1]\n      grid: |\n        ...\n");
+  EXPECT_FALSE(Bake());
+  EXPECT_NE(Errors().find("is drawn already"), std::string::npos) << Errors();
+  EXPECT_NE(Errors().find("leaves the 3x2 grid"), std::string::npos) << Errors();
+}
+
 TEST_F(BakeTest, AMarginPaintsBeyondTheGridAndKeepsItInPlace) {
   Write("maps/m.yaml", "isle:\n  margin: 2\n  legend: {'.': sand, '~': sea}\n  grid: |\n    ~~~\n    ~.~\n");
   ASSERT_TRUE(Bake()) << Errors();

@@ -410,7 +410,7 @@ engine::NodeData NodeBuilder::Convert(const BuildNode& node, std::vector<std::st
 
 std::optional<BuildNode> NodeBuilder::SceneEntry(const SourceFile& file, const YAML::Node& entry,
                                                  const std::set<std::string>& extra_keys,
-                                                 std::optional<engine::Vec3> place) {
+                                                 std::optional<engine::Vec3> place, int depth) {
   if (!entry.IsMap()) {
     diag_.Error(Where(file, entry), "a scene object is a map with a name or a template");
     return std::nullopt;
@@ -430,7 +430,7 @@ std::optional<BuildNode> NodeBuilder::SceneEntry(const SourceFile& file, const Y
   if (place) node.position = *place;
   std::set<std::string> allowed = kSceneKeys;
   allowed.insert(extra_keys.begin(), extra_keys.end());
-  ApplyNode(node, file, entry, 1, allowed);
+  ApplyNode(node, file, entry, depth, allowed);
   return node;
 }
 

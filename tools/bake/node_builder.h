@@ -48,9 +48,11 @@ class NodeBuilder {
   void BakeScenes(const std::vector<SourceFile>& files);
 
   /// One object of a scene or map: a template instance or a plain object. `extra_keys` are keys the caller reads
-  /// itself (a map's `at`); `place`, when given, is its position unless the entry sets one.
+  /// itself (a map's `at`); `place`, when given, is its position unless the entry sets one. `depth` is how deep
+  /// under the scene's top the object will stand (1 at the top), so that its Object paths still count from the top.
   std::optional<BuildNode> SceneEntry(const SourceFile& file, const YAML::Node& entry,
-                                      const std::set<std::string>& extra_keys, std::optional<engine::Vec3> place);
+                                      const std::set<std::string>& extra_keys, std::optional<engine::Vec3> place,
+                                      int depth = 1);
   /// Checks the Object paths of the whole scene and adds it to the content.
   void FinishScene(const std::string& name, const std::string& where, std::vector<BuildNode> roots);
 
