@@ -220,6 +220,9 @@ class CharacterMain : public Character {
   ItemType levelrelease_item = ItemType::None;
   int penalties_coin = 0;
 
+  /// Ends an open drink offer of a lethal blow without its answer, with the coins it held back given back.
+  void WithdrawDrinkOffer(Data& data);
+
  private:
   /// Behind a station's screen: the menu bar off, touch for screens only, every character still.
   void SetScreenOff();
@@ -236,8 +239,6 @@ class CharacterMain : public Character {
   /// After a blow or a swing he walks on to the object he was sent to.
   void ResumeTarget();
   void AfterGameOverFilm();
-  /// Ends an open drink offer of a lethal blow without its answer, with the coins it held back given back.
-  void WithdrawDrinkOffer(Data& data);
   /// The rise at a transfer point or at the dungeon's transfer character.
   void RiseOut();
   /// An area move that did not happen (its scene is not there): back on his node, drawn as before, in play.

@@ -17,6 +17,7 @@
 #include "savedata/character_data.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/property.h"
+#include "story/ui_escape.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_transfer.h"
@@ -250,8 +251,14 @@ void CharacterMain::FinishMapWarp() {
 void CharacterMain::DoSubmarineRide() {
   UIMenu::DisabledAll();
   if (Manager* mgr = TheManager()) mgr->SetModeUIEvent(false);
-  // The escape's confirmation is not in the game yet: without it nobody can answer, so play comes back.
-  CancelAction();
+  engine::Handle<CharacterMain> self(this);
+  UIEscape::Show(
+      [self] {
+        if (CharacterMain* hero = self.get()) hero->target_props.reset();
+      },
+      [self] {
+        if (CharacterMain* hero = self.get()) hero->CancelAction();
+      });
 }
 
 void CharacterMain::DoElevator() {

@@ -3,12 +3,15 @@
 #include "actors/enemy_manager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "actors/character_main.h"
 #include "actors/enemy.h"
 #include "actors/enemy_boss.h"
+#include "actors/enemy_boss_dangeon.h"
 #include "actors/enemy_kraken.h"
 #include "content/layer.h"
+#include "content/sound.h"
 #include "core/manager.h"
 #include "core/utils.h"
 #include "engine/content.h"
@@ -19,7 +22,10 @@
 #include "savedata/event_data.h"
 #include "savedata/property.h"
 #include "story/events_trigger.h"
+#include "story/ui_serif.h"
 #include "ui/ui.h"
+#include "ui/ui_menu.h"
+#include "ui/ui_timer.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/map.h"
@@ -235,6 +241,77 @@ void EnemyManager::AppearDr(int node_id) {
   slot.SetNode(node_id);
   enemies.emplace_back(boss);
   boss->LockedAndLoaded();
+}
+
+// ---- The bomb defence's boss ----------------------------------------------------------------------------------------
+
+void EnemyManager::AppearDangeonBoss(int node_id) {
+  Manager* manager = m.get();
+  engine::Runtime* runtime = engine::Runtime::current();
+  const engine::TemplateData* templ = runtime ? runtime->assets().templ(kDangeonBossTemplate) : nullptr;
+  if (!manager || !enemy_managed || !templ) {
+    Utils::Error("The bomb defence's boss cannot appear");
+    return;
+  }
+  engine::Object* made = runtime->Instantiate(*templ, &manager->object());
+  EnemyBossDangeon* boss = made ? made->GetComponent<EnemyBossDangeon>() : nullptr;
+  if (!boss) {
+    Utils::Error("The bomb defence's template makes no boss");
+    if (made) made->Destroy();
+    return;
+  }
+  made->set_name(std::string(kDangeonBossName));
+  Utils::SetLayer(made, Layer::Main);
+  Data::EnemyData& slot = enemy_managed->boss;
+  boss->Init(manager, &slot, area, region);
+  slot.SetId(Enemy::EnemyDangeonBossId);
+  slot.SetNode(node_id);
+  enemies.emplace_back(boss);
+  boss->standby();
+  SetPreBattle(boss);
+}
+
+namespace {
+
+// The pre-battle scene's pauses: before the plea, and the speeds of the black-out and of its lifting.
+constexpr float kPleaDelay = 2;
+constexpr float kBlackOutSpeed = 200;
+constexpr float kRevealSpeed = 50;
+constexpr float kPleaHeight = 150;
+
+engine::Routine After(float seconds, std::function<void()> next) {
+  co_await engine::WaitSeconds{seconds};
+  next();
+}
+
+}  // namespace
+
+void EnemyManager::SetPreBattle(EnemyBossDangeon* boss) {
+  UI* ui = UI::Instance();
+  if (!ui) return;
+  engine::Handle<EnemyBossDangeon> held(boss);
+  const auto fight = [held] {
+    Sound::PlayBgm(Sound::BgmType::Boss_0, true, false);
+    Sound::UnPauseBgm();
+    UITimer::Show();
+    if (EnemyBossDangeon* b = held.get()) b->LockedAndLoaded();
+    UIMenu::DisabledAll();
+    if (Manager* manager = Manager::Instance()) {
+      manager->SetModeAll();
+      manager->SetChEnabled(true);
+    }
+    Map::SetEnabled(true);
+  };
+  const auto reveal = [fight] {
+    if (CharacterMain* hero = Manager::Main()) hero->SetVisibility(true);
+    UI::ReverseFilmBlackOut(fight, false, kRevealSpeed);
+  };
+  const auto plea_closed = [reveal] { UI::SetFilmBlackOut(reveal, kBlackOutSpeed); };
+  ui->StartRoutine(After(kPleaDelay, [plea_closed] {
+    if (UI* root = UI::Instance())
+      UISerif::Show(&root->object(), UISerif::Type::SelfDispose, UISerif::TextType::PrincessHelpEscape, kPleaHeight,
+                    nullptr, plea_closed);
+  }));
 }
 
 // ---- The Kraken ---------------------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@ namespace game {
 
 class CharacterMain;
 class Enemy;
+class EnemyBossDangeon;
 class Manager;
 
 /// The enemies of one region of the scene: a pool made once at scene start, the enemies out on the map, and the
@@ -44,6 +45,8 @@ class EnemyManager : public MyMono {
   static constexpr std::string_view kDrName = "enemy_boss";
   /// The Kraken lives in the underground scene, under the manager's object.
   static constexpr std::string_view kKrakenName = "enemy_kraken";
+  static constexpr std::string_view kDangeonBossTemplate = "enemy_dangeon";
+  static constexpr std::string_view kDangeonBossName = "enemy_boss_d";
 
   /// The kinds each enemy level of an area may send, by level.
   static const std::array<std::vector<int>, 6> EnemyPattens;
@@ -102,6 +105,12 @@ class EnemyManager : public MyMono {
   void AppearDr(int node_id);
   /// The Kraken of the scene takes the area's boss slot on `node_id` and makes its first rise.
   void AppearKraken(int node_id);
+  /// The stranger turned boss takes the area's boss slot on `node_id`, stands, and the short scene before the bomb
+  /// defence sets him off.
+  void AppearDangeonBoss(int node_id);
+  /// The scene before the bomb defence: the princess's plea, a black-out, the hero back in view, and the fight with
+  /// its countdown.
+  void SetPreBattle(EnemyBossDangeon* boss);
 
   // ---- The island's thieves and the gatekeepers ---------------------------------------------------------------
   /// The first free target that can be robbed now and whose fences let this kind through; none when none does.

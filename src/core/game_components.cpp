@@ -13,6 +13,7 @@
 #include "actors/effect_protection.h"
 #include "actors/enemy.h"
 #include "actors/enemy_boss.h"
+#include "actors/enemy_boss_dangeon.h"
 #include "actors/enemy_kraken.h"
 #include "actors/enemy_kraken_arm.h"
 #include "actors/enemy_kraken_debug.h"
@@ -53,6 +54,7 @@
 #include "story/submarine.h"
 #include "story/submarine_debug.h"
 #include "story/ui_develop.h"
+#include "story/ui_escape.h"
 #include "story/ui_serif.h"
 #include "ui/alchemy_timer.h"
 #include "ui/fix_ui.h"
@@ -137,6 +139,8 @@ void RegisterGameComponents() {
   CharacterMain::Register(r);
   Enemy::Register(r);
   EnemyBoss::Register(r);
+  EnemyBossDangeon::Register(r);
+  EnemyBossDangeon_1::Register(r);
   EnemyKraken::Register(r);
   EnemyKrakenArm::Register(r);
   DebugKraken::Register(r);
@@ -249,6 +253,7 @@ void RegisterGameComponents() {
   Submarine::Register(r);
   DebugSubmarine::Register(r);
   UIDevelop::Register(r);
+  UIEscape::Register(r);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,23 @@ class Submarine : public MyMono {
   int GetHp() const { return hp; }
   /// A bomb's hit: one hull point less; answers what is left.
   int SetHp();
+
+  // ---- The escape: boarding, the bombs' hits, the sinking and the departure --------------------------------------
+  /// The black-out before the defence: the hero hidden, the camp's people, stalls and pots gone aboard.
+  void RideSubmarineAllCh();
+  /// A hit that leaves the hull afloat: it wobbles.
+  void SetBombShake();
+  engine::Routine OnBomb();
+  /// The hull is gone: the countdown stops, smoke, the red film, and the game-over dialog.
+  void SetSinking();
+  engine::Routine SetSmokeAnim(std::function<void()> callback);
+  /// The countdown ran out with the hull afloat: the engineer's word, the hero aboard, and the boat sails off.
+  void SetVictory();
+  void SetEscapeCh();
+  engine::Routine OnShake();
+  engine::Routine _setSmokeAnim();
+  /// One puff at a random place of the camp, `size` to `size` + 2 times its own size.
+  static void SetSmoke(float size);
 
   void Configure(const engine::Fields& fields) override;
 

@@ -146,6 +146,8 @@ void UITimer::_Update() {
     } else {
       // The bomb defence is won; the submarine takes it from here.
       Utils::Log("Victory !!!!!!!");
+      if (Map* map = Map::Instance())
+        if (Submarine* sub = map->submarine.get()) sub->SetVictory();
     }
     return;
   }

@@ -316,6 +316,12 @@ void PropsCh::Trans() {
 void PropsCh::FinishedTrans() {
   Dispose(true);
   SetSmoke(State::NotExist, false);
+  if (type == T::Mob && id == kBombMobId) {
+    if (Manager* m = TheManager()) m->SetModeUIEvent(false);
+    UIMenu::DisabledAll();
+    if (EnemyManager* pool = EnemyManager::GetInstance(region)) pool->AppearDangeonBoss(D_DrNodeId);
+    return;
+  }
   if (type != T::Mob || id != kDoctorId) return;
   // On the manager: the doctor's own object is gone with the smoke.
   const Region at = region;

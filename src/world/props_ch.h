@@ -36,6 +36,9 @@ class PropsCh : public Props {
   /// The doctor, and the node where he comes back as the boss once his smoke has cleared.
   static constexpr int kDoctorId = 6;
   static constexpr int kDrNode = 209;
+  /// The stranger with the bomb, who turns into the boss of the bomb defence on the camp's node 1393.
+  static constexpr int kBombMobId = 25;
+  static constexpr int D_DrNodeId = 1393;
   static constexpr float kCoinDelay = 1;
   static constexpr int kMapCoins = 500;
   static constexpr float kSerifY = 150;

@@ -7,6 +7,9 @@
 #include "actors/character.h"
 #include "actors/character_main.h"
 #include "actors/effect_flying.h"
+#include "actors/enemy.h"
+#include "actors/enemy_boss_dangeon.h"
+#include "actors/enemy_manager.h"
 #include "actors/increasing_coins.h"
 #include "actors/scattered_item.h"
 #include "content/se_type.h"
@@ -24,8 +27,12 @@
 #include "platform/game_center_manager.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "story/submarine.h"
 #include "ui/ui.h"
 #include "ui/ui_coin.h"
+#include "ui/ui_progress.h"
+#include "world/anode.h"
+#include "world/map.h"
 #include "world/props_fields.h"
 #include "world/props_manager.h"
 
@@ -42,7 +49,7 @@ constexpr int kCagesWithAchievement = 4;
 void PropsObstacle::Register(engine::Registry& r) {
   std::vector<engine::FieldSpec> fields = Props::FieldSpecs();
   PropsFields::AddReward(fields);
-  r.Add<PropsObstacle>("PropsObstacle", std::move(fields), {"EndCountDownAnimation"});
+  r.Add<PropsObstacle>("PropsObstacle", std::move(fields), {"HitCountDownAnimation", "EndCountDownAnimation"});
 }
 
 const std::array<std::vector<int>, 5>& PropsObstacle::FairyId() {
@@ -163,6 +170,45 @@ void PropsObstacle::CheckGCAchievement() {
 
 void PropsObstacle::PlayAnim() { Play("_countdown", 1, 0); }
 
+void PropsObstacle::HitCountDownAnimation() {
+  // The blast reaches five nodes every way, and the hull bar shows a moment under the countdown.
+  constexpr int kBlastReach = 5;
+  constexpr int kBlastDamage = 2;
+  constexpr float kHullBarWidth = 60;
+  constexpr engine::Vec2 kHullBarPos{90, 145};
+  constexpr float kHullBarTime = 1;
+  Map* map = Map::Instance();
+  Submarine* submarine = map ? map->submarine.get() : nullptr;
+  if (!submarine || submarine->IsState() != SubmarineState::Battle) return;
+  if (id < 0 || id >= static_cast<int>(EnemyBossDangeon_1::BOM_NODE_ID.size())) return;
+  const std::vector<int> blast =
+      GetAroundNodeId(EnemyBossDangeon_1::BOM_NODE_ID[static_cast<std::size_t>(id)], kBlastReach);
+  const auto in_blast = [&blast](const ANode* node) {
+    return node && std::find(blast.begin(), blast.end(), node->id) != blast.end();
+  };
+  if (CharacterMain* hero = PropsFields::Hero(); hero && in_blast(hero->node)) hero->SetHurt(kBlastDamage);
+  const EnemyManager::Enemies listed = EnemyManager::GetEnemies(region);
+  for (const auto& handle : listed) {
+    Enemy* enemy = handle.get();
+    if (!enemy || !enemy->param || enemy->param->attr == EnemyAttr::Dr || enemy->param->attr == EnemyAttr::DangeonBoss)
+      continue;
+    if ((enemy->state == CharacterState::Idle || enemy->state == CharacterState::Run) && in_blast(enemy->node))
+      enemy->SetHurt(kBlastDamage);
+  }
+  Sound::PlaySe(SeType::Bomb_0);
+  const int hp = submarine->SetHp();
+  if (UIProgress* bar = UIProgress::Show(kHullBarWidth, kHullBarPos, false, -1)) {
+    bar->SetBar(static_cast<float>(std::max(hp, 0)) * 0.25f);
+    bar->Dispose(kHullBarTime);
+  }
+  if (hp < 1) {
+    Utils::Log("GAME OVER");
+    submarine->SetSinking();
+  } else {
+    submarine->SetBombShake();
+  }
+}
+
 void PropsObstacle::EndCountDownAnimation() {
   PropsManager::RequestStateTransition(Region::Field, PKey(Type::Bomb, Category::Obstacle, id), State::NotExist, false);
 }
@@ -170,6 +216,10 @@ void PropsObstacle::EndCountDownAnimation() {
 void PropsObstacle::OnAnimationEvent(std::string_view method, const engine::EventArg& arg) {
   if (method == "EndCountDownAnimation") {
     EndCountDownAnimation();
+    return;
+  }
+  if (method == "HitCountDownAnimation") {
+    HitCountDownAnimation();
     return;
   }
   Props::OnAnimationEvent(method, arg);

@@ -47,6 +47,9 @@ class PropsObstacle : public Props {
   void CheckGCAchievement();
   /// Lights the bomb: its count-down clip from the start.
   void PlayAnim();
+  /// The blast, from the count-down clip: while the submarine is being defended it hurts whoever stands close and
+  /// costs the hull a point.
+  void HitCountDownAnimation();
   /// The end of the count-down clip: the bomb goes again.
   void EndCountDownAnimation();
 
