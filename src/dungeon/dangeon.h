@@ -112,7 +112,6 @@ class Dangeon : public MyMono {
   static constexpr float kSlideEnd = 1.0f;
   /// Where the hero is put back in section 4 while its river puzzle is unsolved.
   static constexpr int kSection4ReturnNode = 1984;
-  static constexpr float bridge_after_pos_x = -32.0f;
 
   // ---- Tables ---------------------------------------------------------------------------------------------------
   static const std::array<std::vector<int>, 6> WinNumbers;
@@ -180,8 +179,6 @@ class Dangeon : public MyMono {
   static int EntryNodeOf(int section);
 
   // ---- Restore after loading ------------------------------------------------------------------------------------
-  /// Brings the world objects of one section back from the saved progress.
-  void PostSectionInit(int section);
   /// A hero whose saved node lies clearly outside the saved section is put on a node inside it.
   void CheckMainInSection(int section);
 
