@@ -36,7 +36,7 @@ std::vector<DangeonRow> DangeonRoomRows12() {
       {{T::Monster_Fossil, C::Reuse, 1}, {}, {}, {Node(94, 94)}, Dir::Left},
       {{T::Dangeon_Stand, C::Art, 4}, Block(90, 87, 2, 2), {}, {}, Dir::None},
       {{T::Monster_Fossil, C::Reuse, 2}, {}, {}, {Node(92, 87)}, Dir::Left},
-      {{T::Dangeon_Lamp_0, C::Art, 15}, Block(79, 103, 1, 1), {}, {}, Dir::None},
+      {{T::Dangeon_Lamp_0, C::Art, 15}, Block(86, 103, 1, 1), {}, {}, Dir::None},
   };
 }
 
