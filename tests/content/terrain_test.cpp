@@ -46,10 +46,10 @@ engine::Sprite Paint(const TerrainGrid& g) {
 
 TEST(TerrainTest, KnowsEachKindAndWhetherItCanBeWalked) {
   const std::map<std::string, bool> expected = {
-      {"sea", false},      {"sand", true},      {"grass", true},       {"forest", false},   {"cliff", false},
-      {"path", true},      {"deck", true},      {"stone_floor", true}, {"lab_floor", true}, {"stone_wall", false},
-      {"cave", true},      {"rock", false},     {"pool", false},       {"moss", true},      {"shallows", true},
-      {"dark_cave", true}, {"dark_rock", false}};
+      {"sea", false},      {"sand", true},       {"grass", true},       {"forest", false},   {"cliff", false},
+      {"path", true},      {"deck", true},       {"stone_floor", true}, {"lab_floor", true}, {"stone_wall", false},
+      {"cave", true},      {"rock", false},      {"pool", false},       {"moss", true},      {"shallows", true},
+      {"dark_cave", true}, {"dark_rock", false}, {"lab_wall", false}};
   EXPECT_EQ(TerrainKinds(), expected);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 // How a terrain is drawn. Ground lies flat; a raised terrain (canopy, cliff, wall) has a face or crowns and throws a
 // shadow down and to the right, away from the light in the upper left.
-enum class Look { Sea, Sand, Grass, Forest, Cliff, Path, Deck, Floor, Wall, CaveFloor, Pool, Moss, StoneCave };
+enum class Look { Sea, Sand, Grass, Forest, Cliff, Path, Deck, Floor, Wall, CaveFloor, Pool, Moss, StoneCave, Panel };
 
 struct Kind {
   std::string_view name;
@@ -23,7 +23,7 @@ struct Kind {
 };
 
 // The table the painter and the baker share; the index is the terrain id used below.
-constexpr std::array<Kind, 17> kKinds = {{
+constexpr std::array<Kind, 18> kKinds = {{
     {"sea", false, Look::Sea, false, 0, {'D', 'c', 'C', 'i'}},
     {"sand", true, Look::Sand, false, 1, {'T', 'n', 'w', 't'}},
     {"grass", true, Look::Grass, false, 2, {'F', 'g', 'G', 'h'}},
@@ -44,6 +44,8 @@ constexpr std::array<Kind, 17> kKinds = {{
     // The dungeon: a floor of dark grey-blue stone, worn smooth and wet in places, and the rock it is cut from.
     {"dark_cave", true, Look::StoneCave, false, 1, {'k', 'k', 'K', 's'}},
     {"dark_rock", false, Look::Cliff, false, 5, {'k', 'K', 's', 'k'}},
+    // The laboratory under it: walls of riveted metal panels with a teal stripe.
+    {"lab_wall", false, Look::Panel, true, 5, {'K', 'S', 'l', 'c'}},
 }};
 
 constexpr int kNone = -1;
@@ -405,6 +407,7 @@ class Painter {
       }
       case Look::Cliff: return CliffFace(k, id, x, y);
       case Look::Wall: return WallFace(k, id, x, y);
+      case Look::Panel: return PanelFace(k, id, x, y);
       case Look::Deck: return DeckPlanks(x, y);
       case Look::Floor: return FloorTiles(k, x, y);
     }
@@ -525,6 +528,29 @@ class Painter {
     if (bx == 7) return k.ramp[0];
     if (row == 0 || bx == 0) return k.ramp[2];
     return k.ramp[1];
+  }
+
+  // Metal panels twelve pixels wide, the full height of the face: a lit seam on the left of each and a dark one on
+  // its right, two rivets under the coping and a teal stripe along the foot. The top is dark inside a lit rim.
+  char PanelFace(const Kind& k, int id, int x, int y) const {
+    constexpr int kFace = 10;
+    constexpr int kPanel = 12;
+    const int down = RunDown(x, y, id, kFace + 1);
+    if (down >= kFace) {
+      const int left = x > 0 ? kind_[Index(x - 1, y)] : id;
+      const int right = x + 1 < w_ ? kind_[Index(x + 1, y)] : id;
+      const int above = y > 0 ? kind_[Index(x, y - 1)] : id;
+      if (left != id || right != id || above != id) return k.ramp[1];
+      return 'k';
+    }
+    if (down == kFace - 1) return k.ramp[2];  // the coping's lit edge
+    if (down == 0) return k.ramp[0];          // the foot
+    const int bx = x % kPanel;
+    if (bx == kPanel - 1) return k.ramp[0];
+    if (bx == 0) return k.ramp[2];
+    if (down == 2) return k.ramp[3];
+    if (down == kFace - 3 && (bx == 2 || bx == kPanel - 3)) return k.ramp[0];  // rivets
+    return down < 2 ? 's' : k.ramp[1];
   }
 
   // Planks laid across, five pixels to a plank: a lit top edge, a dark gap, joints staggered by the seed.
