@@ -357,7 +357,7 @@ TEST_F(DangeonRoomsBTest, EachGateHoldsUntilItGoes) {
       {"the dripstone across the stair up to room 15", 10, {T::Stalactites_0, C::Obstacle, 0}, 13109, 17821},
       {"the stone on the upper way east", 10, {T::Dangeon_BigStone, C::Obstacle, 6}, 13109, 15657},
       {"the ivy before the lever's bay", 11, {T::Dangeon_Ivy_0, C::Obstacle, 49}, 13983, 14667},
-      {"the vault's slabs", 11, {T::Dangeon_Anonymous, C::Art, 13}, 15661, 17011},
+      {"the vault's slabs", 11, {T::Dangeon_Anonymous, C::Art, 13}, 15661, 16845},
       {"the river crossing to room 11", 12, {T::Dangeon_Anonymous, C::Art, 12}, 15551, 14349},
       {"the pedestal before the stair up", 12, {T::Dangeon_Stand, C::Art, 1}, 15551, 18388},
       {"the great stone on the way up to room 18", 13, {T::Dangeon_BigStone, C::Obstacle, 2}, 13215, 17924},
