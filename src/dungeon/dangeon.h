@@ -144,9 +144,12 @@ class Dangeon : public MyMono {
   /// A section change is under way, or the scene has not finished setting up.
   static bool IsMobing();
   /// The hero's node triggers in the dungeon: the node's own triggers of the current section, then the section's
-  /// every-step triggers.
-  static void EventTriggerDangeon(Area area, int node_id, Character* ch);
+  /// every-step triggers. Answers the triggers passed on, in order.
+  static std::vector<int> EventTriggerDangeon(Area area, int node_id, Character* ch);
   static engine::Vec2 GetCameraPosCorrection(int id);
+  /// The correction of the shown section; none outside the dungeon. Screen pieces placed where a world object
+  /// stands subtract it, since the screen's camera stays where the entrance is seen.
+  static engine::Vec2 CurrentCameraPosCorrection();
   /// Whether the point lies strictly inside the section's square.
   static bool IsInRange(int section_id, engine::Vec2 main_pos);
   /// The section whose square holds the point; -1 outside every square.
