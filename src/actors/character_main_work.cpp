@@ -13,8 +13,10 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "savedata/item_data.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "world/map.h"
 #include "world/props.h"
@@ -97,6 +99,13 @@ void CharacterMain::FinishedAction(State action) {
 }
 
 void CharacterMain::GiveBackPlay() {
+  if (area == Area::Dangeon_0) {
+    // A solved puzzle's scene keeps the input until it has played.
+    const Dangeon* dangeon = Dangeon::GetInstance();
+    if (dangeon && dangeon->gimmick_success) return;
+    UIMenu::EnabledAll();
+    if (Manager* mgr = Manager::Instance()) mgr->SetChEnabled(true);
+  }
   Map::SetEnabled(true);
   if (Manager* mgr = Manager::Instance()) mgr->SetModeAll();
 }
