@@ -148,6 +148,11 @@ void Dangeon::Post(Character* _main, EnemyManager* e_m) {
   CheckMainInSection(s);
   SetCameraWarpPos(s);
   SetCommonLights(s);
+  SetRingTreasure();
+  SetDirtyRing();
+  SetGoldTreasure();
+  SetTresureSprite();
+  SetEnemys(s);
   SetBgObject(s);
   SetBgTouchInvalid(s);
   // The hero joined his ground's sort list when he was set up; he stands in it once.
@@ -157,6 +162,14 @@ void Dangeon::Post(Character* _main, EnemyManager* e_m) {
   }
   SortedManager::ResetDangeonSortList(s);
   if (engine::Object* section = SectionObject(s)) section->SetActive(true);
+  for (int i = 0; i < LAB_DOOR_MAX; ++i) {
+    lab_door_open[static_cast<std::size_t>(i)] = 0;
+    CloseLabDoor(i);
+  }
+  for (int i = 0; i < LAB_CULTURE_MEDEIUM_MAX; ++i) {
+    lab_culture_medeium_color[static_cast<std::size_t>(i)] = engine::ToInt(CultureMedium::OFF);
+    ReSetCultureColor(i);
+  }
   SetPropsReuseAnimation(s);
   is_moving = false;
 }
@@ -182,12 +195,6 @@ bool Dangeon::IsInRange(int section_id, engine::Vec2 main_pos) {
   const engine::Vec2 corner = SectionPosCorrection[static_cast<std::size_t>(section_id)];
   return main_pos.x > corner.x && main_pos.x < corner.x + MOVE_POS && main_pos.y > corner.y &&
          main_pos.y < corner.y + MOVE_POS;
-}
-
-int Dangeon::SectionAt(engine::Vec2 pos) {
-  for (int s = 0; s < NORMAL_STAGE_SECTION_MAX; ++s)
-    if (IsInRange(s, pos)) return s;
-  return -1;
 }
 
 // ---- Node triggers ------------------------------------------------------------------------------------------------

@@ -103,6 +103,7 @@ class DangeonGrid {
                        ANode::GetLeftUpper(Region::Dangeon, id), ANode::GetRightUpper(Region::Dangeon, id),
                        ANode::GetLeftLower(Region::Dangeon, id), ANode::GetRightLower(Region::Dangeon, id)}) {
         const ANode* node = grid->GetNode(next);
+        if (room >= 0 && !CellInRoom(next, room)) continue;
         if (node && !node->IsRestrict(CharacterCategory::Main) && seen.insert(next).second) todo.push_back(next);
       }
     }
@@ -138,6 +139,9 @@ class DangeonGrid {
   std::vector<DangeonRow> rows;
   std::unordered_map<PKey, PropsState, PKeyHash> state;
   std::unique_ptr<AStar> grid;
+  // The room the walks keep to, or -1: the floor runs on through the passages into the next room, where the hero
+  // only ever gets by the move that his step onto the passage sets off.
+  int room = -1;
 };
 
 /// What one room is: its rows, the keys the dungeon's layout gives it, where the hero comes in, and the other
@@ -185,6 +189,7 @@ inline void ExpectRoomIsWhole(const engine::TileMapData& map, const RoomCase& ro
   // Every place of work can be walked to from the ways in, once what stands in front of it is down, and the walk's
   // own search finds the way there from the first way in within its budget; so is every named node.
   DangeonGrid walk(map, room.rows());
+  walk.room = room.room;
   const std::set<int> seen = walk.ReachClearing(room.entries);
   const std::set<int> from_first = walk.Reach({room.entries.front()});
   for (const DangeonRow& row : laid.rows) {
