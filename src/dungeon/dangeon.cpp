@@ -197,12 +197,6 @@ bool Dangeon::IsInRange(int section_id, engine::Vec2 main_pos) {
          main_pos.y < corner.y + MOVE_POS;
 }
 
-int Dangeon::SectionAt(engine::Vec2 pos) {
-  for (int s = 0; s < NORMAL_STAGE_SECTION_MAX; ++s)
-    if (IsInRange(s, pos)) return s;
-  return -1;
-}
-
 // ---- Node triggers ------------------------------------------------------------------------------------------------
 
 std::vector<int> Dangeon::EventTriggerDangeon(Area area, int node_id, Character* ch) {

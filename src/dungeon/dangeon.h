@@ -152,8 +152,6 @@ class Dangeon : public MyMono {
   static engine::Vec2 CurrentCameraPosCorrection();
   /// Whether the point lies strictly inside the section's square.
   static bool IsInRange(int section_id, engine::Vec2 main_pos);
-  /// The section whose square holds the point; -1 outside every square.
-  static int SectionAt(engine::Vec2 pos);
 
   // ---- Section steps --------------------------------------------------------------------------------------------
   void SectionAllActive(bool onoff);

@@ -163,9 +163,9 @@ void Dangeon::EndMove() {
   data->dangeondata->SetCurrentSection(done.next);
   // He stands on the entry wherever his walk has got to; the section and his node are kept together.
   if (hero) hero->ForcedNode(done.node);
-  data->Save();
   if (engine::Object* left = SectionObject(done.left)) left->SetActive(false);
   data->dangeondata->SetSectionArrival(done.next);
+  data->Save();
   RemoveBgObject();
   SetEnemys(done.next);
   SetActiveGatekeeper(done.next);

@@ -29,6 +29,14 @@ engine::Vec2 CentreOf(int node) {
   return ANode::GetCoord(Region::Dangeon, node) + engine::Vec2{half, half};
 }
 
+/// How far the centre of the node's cell lies outside the section's square; 0 inside.
+float Outside(int section, int node) {
+  const engine::Vec2 c = CentreOf(node);
+  const engine::Vec2 corner = Dangeon::SectionPosCorrection[static_cast<std::size_t>(section)];
+  return std::max(
+      {corner.x - c.x, c.x - corner.x - Dangeon::MOVE_POS, corner.y - c.y, c.y - corner.y - Dangeon::MOVE_POS, 0.0f});
+}
+
 int Neighbour(int section, Dir dir) {
   switch (dir) {
     case Dir::Right: return section % 5 == 4 ? -1 : section + 1;
@@ -85,7 +93,8 @@ TEST(DangeonTables, EachWalksTriggerNodeLiesInTheSectionItLeavesAndNamesThatWalk
       ASSERT_EQ(triggers.size(), 1u);
       if (triggers[0] != engine::ToInt(T::MoveDangeon)) continue;
       SCOPED_TRACE("node " + std::to_string(node));
-      EXPECT_TRUE(Dangeon::IsInRange(s, CentreOf(node))) << "in section " << s;
+      // A way out may lie on the edge's last cell, on either side.
+      EXPECT_LT(Outside(s, node), ANode::Size) << "by section " << s;
       const int walk = Dangeon::TriggersToSpotID.at(node);
       walks.insert(walk);
       // The walk back from where this one leads comes into this section.
@@ -134,9 +143,7 @@ TEST_F(DangeonCoreTest, LoadingShowsTheSavedSectionAloneWithItsCameraLightAndTou
   };
   for (const Case& c : std::vector<Case>{{2, {95, 170}, {0, 0}}, {24, {495, 970}, {400, 800}}}) {
     SCOPED_TRACE("section " + std::to_string(c.section));
-    const engine::Vec2 inside =
-        Dangeon::SectionPosCorrection[static_cast<std::size_t>(c.section)] + engine::Vec2{100, 100};
-    Enter(c.section, ANode::GetId(Region::Dangeon, inside));
+    Enter(c.section, Dangeon::EntryNodeOf(c.section));
     EXPECT_FALSE(Dangeon::IsMobing());
     EXPECT_EQ(Shown(), std::vector<int>{c.section});
     EXPECT_EQ(Camera().x, c.camera.x);
@@ -232,8 +239,10 @@ TEST_F(DangeonWalkTest, AWarpSwitchesAtOnceWithoutMarkingTheSectionReached) {
   EXPECT_EQ(Section(), 18);
   EXPECT_EQ(HeroNode(), 19762);
   EXPECT_FALSE(Saved().dangeondata->IsSectionArrival(18));
-  EXPECT_EQ(game_->StoredInt(Data::Prefix::CURRENT_SECTION), 18);
   EXPECT_FALSE(game_->store().dirty());
+  DataHolder::Clear();
+  EXPECT_EQ(Section(), 18) << "as stored";
+  EXPECT_EQ(HeroNode(), 19762);
   EXPECT_EQ(TouchesOn(), AllBut(18));
 }
 
