@@ -127,6 +127,14 @@ class DangeonPuzzleTest : public ::testing::Test {
     a->AddState(&AddClip("lever_off", 0.5f, ""));
     return lever;
   }
+  /// A breakable wall of room 17, with its two looks.
+  PropsArt* Wall(int id) {
+    PropsArt* wall = Place<PropsArt>(17, Type::Dangeon_Wall, Category::Art, id);
+    engine::Animator* a = wall->object().AddComponent<engine::Animator>();
+    a->AddState(&AddClip("wall_normal", 0.5f, ""));
+    a->AddState(&AddClip("wall_break", 0.5f, ""));
+    return wall;
+  }
   /// Registers what was placed and sets it up, as the scene's start does, then shows only the room `current`.
   void Start(int current) {
     game_.Saved().dangeondata->SetCurrentSection(current);
@@ -507,6 +515,29 @@ TEST_F(DangeonPuzzleTest, Room12sSceneLowersTheStoneBridgeAndPassesOverStonesNot
   EXPECT_EQ(StateOf(Type::Dangeon_Anonymous, Category::Art, 12), State::NotExist);
   EXPECT_FALSE(dungeon_->gimmick_success);
   EXPECT_EQ(Sent("Clear_Section12"), 1);
+}
+
+TEST_F(DangeonPuzzleTest, Room17sBookBreaksFiveWallsAtFullBlackAndRecordsNothing) {
+  std::vector<PropsArt*> walls;
+  for (int id : {11, 13, 15, 18, 20}) walls.push_back(Wall(id));
+  PropsArt* kept = Wall(12);
+  for (int id : {1, 2}) Place<PropsArt>(id == 1 ? 12 : 17, Type::Dangeon_Stand, Category::Art, id);
+  Start(17);
+  Dangeon::GetGimmicAction(ItemType::AlchemyBook, 3)();
+
+  // The quake from 2.0 s to 4.0 s, then 2.5 s of black-out: nothing has broken before full black.
+  Run(6);
+  EXPECT_EQ(Playing(&walls[0]->object()), "");
+  EXPECT_EQ(StateOf(Type::Dangeon_Stand, Category::Art, 2), State::Exist);
+  Run(1.6f);
+  for (PropsArt* wall : walls) EXPECT_EQ(Playing(&wall->object()), "wall_break");
+  EXPECT_EQ(Playing(&kept->object()), "");
+  EXPECT_EQ(StateOf(Type::Dangeon_Stand, Category::Art, 1), State::NotExist);
+  EXPECT_EQ(StateOf(Type::Dangeon_Stand, Category::Art, 2), State::NotExist);
+  EXPECT_FALSE(dungeon_->gimmick_success);
+  EXPECT_TRUE(InputOn());
+  for (int g = 0; g < engine::ToInt(DangeonGimmick::Max); ++g)
+    EXPECT_FALSE(game_.Saved().dangeondata->IsGimmickAchievement(static_cast<DangeonGimmick>(g))) << g;
 }
 
 TEST_F(DangeonPuzzleTest, Room21sSceneOpensTheDoorOnceAndASecondWinRecordsAgain) {
