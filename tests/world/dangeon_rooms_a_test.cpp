@@ -160,6 +160,7 @@ TEST_F(DangeonRoomsATest, TheEntrancesWaysOnOpenOnlyOnceTheirTreesAndStoneAreDow
     SCOPED_TRACE("the way out on " + std::to_string(way.trigger));
     for (std::size_t down = 0; down <= way.closers.size(); ++down) {
       testing::DangeonGrid grid(map, DangeonRoomRows2());
+      grid.room = 2;
       for (std::size_t i = 0; i < down; ++i) grid.state[way.closers[i]] = S::NotExist;
       grid.Lay();
       EXPECT_EQ(grid.Reach({2099}).contains(way.trigger), down == way.closers.size()) << down << " down";
@@ -170,6 +171,7 @@ TEST_F(DangeonRoomsATest, TheEntrancesWaysOnOpenOnlyOnceTheirTreesAndStoneAreDow
 // The tree on the west side of the clearing is worked from whichever side the hero stands on.
 TEST_F(DangeonRoomsATest, TheLoneTreeOfTheEntranceCanBeCutFromEitherSide) {
   testing::DangeonGrid grid(map, DangeonRoomRows2());
+  grid.room = 2;
   grid.Lay();
   for (int side : {3434, 3437}) {
     EXPECT_TRUE(grid.OnGrid(side));
@@ -184,6 +186,7 @@ TEST_F(DangeonRoomsATest, TheRiverIsCrossedOnlyOnceItsStonesHaveStilledIt) {
   const PKey torrent(T::Dangeon_Gimmick_0, C::Art, 1);
   for (const bool stilled : {false, true}) {
     testing::DangeonGrid grid(map, DangeonRoomRows4());
+    grid.room = 4;
     for (int id = 6; id <= 9; ++id) grid.state[PKey(T::Dangeon_Treasure_0, C::Reuse, id)] = S::Exist;
     if (stilled) grid.state[torrent] = S::NotExist;
     grid.Lay();

@@ -44,6 +44,15 @@ inline bool CellInRoom(int node, int room) {
   return x0 + kDangeonCell > left && x0 < left + 200 && y0 + kDangeonCell > bottom && y0 < bottom + 200;
 }
 
+/// Whether a node lies in a room's square or within two cells of it.
+inline bool NearRoom(int node, int room) {
+  const int column = node % dangeon_grid::kColumns, row = node / dangeon_grid::kColumns;
+  const int x0 = -404 + kDangeonCell * column, y0 = -12 + kDangeonCell * row;
+  const int left = -404 + 200 * (room % 5), bottom = 43 + 200 * (room / 5), margin = 2 * kDangeonCell;
+  return x0 + kDangeonCell > left - margin && x0 < left + 200 + margin && y0 + kDangeonCell > bottom - margin &&
+         y0 < bottom + 200 + margin;
+}
+
 inline std::string KeyName(const PKey& key) {
   return std::string(engine::NameOf(static_cast<PropsType>(key.parts[0]))) + " " +
          std::string(engine::NameOf(static_cast<PropsCategory>(key.parts[1]))) + " " + std::to_string(key.parts[2]);
@@ -73,10 +82,17 @@ class DangeonGrid {
     for (const DangeonRow& row : this->rows) state[row.key] = saved->GetState(row.key)->state;
   }
 
-  /// Lays the nodes and the blocked nodes of every object whose state closes them.
+  /// Lays the nodes and the blocked nodes of every object whose state closes them. With a room set, the nodes
+  /// more than two cells beyond its square are closed too, so that the walk keeps to that room even where the
+  /// neighbours' floors lead round to it.
   void Lay() {
     grid = AStar::Init(Region::Dangeon);
     Map::SetNode(*grid, runs);
+    if (room >= 0)
+      for (const Map::NodeRun& run : runs)
+        for (int id = run[0]; id <= run[0] + run[1]; ++id)
+          if (!NearRoom(id, room))
+            if (ANode* node = grid->GetNode(id)) node->SetRestrict();
     for (const DangeonRow& row : rows) {
       if (!Closes(row)) continue;
       for (int id : row.blocked)
@@ -138,6 +154,7 @@ class DangeonGrid {
   std::vector<DangeonRow> rows;
   std::unordered_map<PKey, PropsState, PKeyHash> state;
   std::unique_ptr<AStar> grid;
+  int room = -1;  // the room the walk keeps to, or -1 for the whole dungeon
 };
 
 /// What one room is: its rows, the keys the dungeon's layout gives it, where the hero comes in, and the other
@@ -157,6 +174,7 @@ struct RoomCase {
 inline void ExpectRoomIsWhole(const engine::TileMapData& map, const RoomCase& room) {
   SCOPED_TRACE("room " + std::to_string(room.room));
   DangeonGrid laid(map, room.rows());
+  laid.room = room.room;
   laid.Lay();
 
   std::set<std::string> listed;
@@ -185,6 +203,7 @@ inline void ExpectRoomIsWhole(const engine::TileMapData& map, const RoomCase& ro
   // Every place of work can be walked to from the ways in, once what stands in front of it is down, and the walk's
   // own search finds the way there from the first way in within its budget; so is every named node.
   DangeonGrid walk(map, room.rows());
+  walk.room = room.room;
   const std::set<int> seen = walk.ReachClearing(room.entries);
   const std::set<int> from_first = walk.Reach({room.entries.front()});
   for (const DangeonRow& row : laid.rows) {
