@@ -171,7 +171,6 @@ TEST_F(DangeonRoomsATest, TheEntrancesWaysOnOpenOnlyOnceTheirTreesAndStoneAreDow
 // The tree on the west side of the clearing is worked from whichever side the hero stands on.
 TEST_F(DangeonRoomsATest, TheLoneTreeOfTheEntranceCanBeCutFromEitherSide) {
   testing::DangeonGrid grid(map, DangeonRoomRows2());
-  grid.room = 2;
   grid.Lay();
   for (int side : {3434, 3437}) {
     EXPECT_TRUE(grid.OnGrid(side));

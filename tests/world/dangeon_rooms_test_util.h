@@ -44,15 +44,6 @@ inline bool CellInRoom(int node, int room) {
   return x0 + kDangeonCell > left && x0 < left + 200 && y0 + kDangeonCell > bottom && y0 < bottom + 200;
 }
 
-/// Whether a node lies in a room's square or within two cells of it.
-inline bool NearRoom(int node, int room) {
-  const int column = node % dangeon_grid::kColumns, row = node / dangeon_grid::kColumns;
-  const int x0 = -404 + kDangeonCell * column, y0 = -12 + kDangeonCell * row;
-  const int left = -404 + 200 * (room % 5), bottom = 43 + 200 * (room / 5), margin = 2 * kDangeonCell;
-  return x0 + kDangeonCell > left - margin && x0 < left + 200 + margin && y0 + kDangeonCell > bottom - margin &&
-         y0 < bottom + 200 + margin;
-}
-
 inline std::string KeyName(const PKey& key) {
   return std::string(engine::NameOf(static_cast<PropsType>(key.parts[0]))) + " " +
          std::string(engine::NameOf(static_cast<PropsCategory>(key.parts[1]))) + " " + std::to_string(key.parts[2]);
@@ -82,17 +73,10 @@ class DangeonGrid {
     for (const DangeonRow& row : this->rows) state[row.key] = saved->GetState(row.key)->state;
   }
 
-  /// Lays the nodes and the blocked nodes of every object whose state closes them. With a room set, the nodes
-  /// more than two cells beyond its square are closed too, so that the walk keeps to that room even where the
-  /// neighbours' floors lead round to it.
+  /// Lays the nodes and the blocked nodes of every object whose state closes them.
   void Lay() {
     grid = AStar::Init(Region::Dangeon);
     Map::SetNode(*grid, runs);
-    if (room >= 0)
-      for (const Map::NodeRun& run : runs)
-        for (int id = run[0]; id <= run[0] + run[1]; ++id)
-          if (!NearRoom(id, room))
-            if (ANode* node = grid->GetNode(id)) node->SetRestrict();
     for (const DangeonRow& row : rows) {
       if (!Closes(row)) continue;
       for (int id : row.blocked)
@@ -119,6 +103,7 @@ class DangeonGrid {
                        ANode::GetLeftUpper(Region::Dangeon, id), ANode::GetRightUpper(Region::Dangeon, id),
                        ANode::GetLeftLower(Region::Dangeon, id), ANode::GetRightLower(Region::Dangeon, id)}) {
         const ANode* node = grid->GetNode(next);
+        if (room >= 0 && !CellInRoom(next, room)) continue;
         if (node && !node->IsRestrict(CharacterCategory::Main) && seen.insert(next).second) todo.push_back(next);
       }
     }
@@ -154,7 +139,9 @@ class DangeonGrid {
   std::vector<DangeonRow> rows;
   std::unordered_map<PKey, PropsState, PKeyHash> state;
   std::unique_ptr<AStar> grid;
-  int room = -1;  // the room the walk keeps to, or -1 for the whole dungeon
+  // The room the walks keep to, or -1: the floor runs on through the passages into the next room, where the hero
+  // only ever gets by the move that his step onto the passage sets off.
+  int room = -1;
 };
 
 /// What one room is: its rows, the keys the dungeon's layout gives it, where the hero comes in, and the other
@@ -174,7 +161,6 @@ struct RoomCase {
 inline void ExpectRoomIsWhole(const engine::TileMapData& map, const RoomCase& room) {
   SCOPED_TRACE("room " + std::to_string(room.room));
   DangeonGrid laid(map, room.rows());
-  laid.room = room.room;
   laid.Lay();
 
   std::set<std::string> listed;

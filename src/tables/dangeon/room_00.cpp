@@ -13,7 +13,7 @@ std::vector<DangeonRow> DangeonRoomRows0() {
   return {
       {{T::MoveSpot_0, C::Spot, 6}, {}, {}, {Node(32, 12)}, Dir::Right},
       {{T::MoveSpot_0, C::Spot, 7}, {}, {}, {Node(28, 42)}, Dir::None},
-      {{T::Dangeon_Lamp_0, C::Art, 0}, Block(26, 11, 1, 1), {}, {}, Dir::None},
+      {{T::Dangeon_Lamp_0, C::Art, 0}, Block(19, 11, 1, 1), {}, {}, Dir::None},
       {{T::Dangeon_BigStone, C::Obstacle, 3}, Block(27, 36, 2, 4), {}, {Node(27, 35)}, Dir::Right},
       {{T::Dangeon_Tree_0, C::Obstacle, 31}, Block(23, 29, 2, 2), {}, {Node(25, 29)}, Dir::Left},
       {{T::Dangeon_Rock_0, C::Obstacle, 17}, Block(13, 27, 2, 2), {}, {Node(12, 27)}, Dir::Right},

@@ -42,7 +42,7 @@ std::vector<DangeonRow> DangeonRoomRows6() {
       {{T::Alchemy_Book, C::Item, 6}, Block(44, 68, 2, 2), {}, {Node(44, 67)}, Dir::Left},
       {{T::Dangeon_Transfer, C::Spot, 0}, Block(38, 69, 4, 3), {}, {Node(39, 68)}, Dir::None},
       {{T::Dangeon_Transfer, C::Spot, 1}, Block(52, 69, 4, 3), {}, {Node(53, 68)}, Dir::None},
-      {{T::Dangeon_Transfer, C::Spot, 2}, Block(57, 67, 3, 4), {}, {Node(58, 66)}, Dir::None},
+      {{T::Dangeon_Transfer, C::Spot, 2}, Block(57, 67, 4, 3), {}, {Node(58, 66)}, Dir::None},
       {{T::Dangeon_Lamp_0, C::Art, 6}, {}, {}, {}, Dir::None},
   };
   // clang-format on

@@ -19,11 +19,11 @@ std::vector<DangeonRow> DangeonRoomRows7() {
       {{T::Alchemy_Book, C::Item, 2}, Block(69, 69, 2, 2), {}, {Node(71, 69)}, Dir::Left},
       {{T::Stalactites_1, C::Reuse, 4}, Block(88, 69, 3, 2), {}, {Node(91, 69)}, Dir::Left},
       {{T::Stalactites_1, C::Reuse, 5}, Block(79, 47, 3, 2), {}, {Node(82, 47)}, Dir::Left},
-      {{T::Dangeon_Scrap, C::Reuse, 8}, Block(77, 68, 5, 3), {}, {Node(82, 68)}, Dir::Left},
-      {{T::Dangeon_Scrap, C::Reuse, 9}, Block(95, 57, 4, 5), {}, {Node(94, 59)}, Dir::Right},
-      {{T::Dangeon_Scrap, C::Reuse, 10}, Block(69, 57, 3, 5), {}, {Node(72, 59)}, Dir::Left},
-      {{T::Dangeon_Scrap, C::Reuse, 11}, Block(85, 48, 5, 3), {}, {Node(84, 49)}, Dir::Right},
-      {{T::Dangeon_Scrap, C::Reuse, 12}, Block(93, 52, 4, 4), {}, {Node(92, 53)}, Dir::Right},
+      {{T::Dangeon_Scrap, C::Reuse, 8}, Block(77, 68, 6, 3), {}, {Node(83, 68)}, Dir::Left},
+      {{T::Dangeon_Scrap, C::Reuse, 9}, Block(93, 58, 6, 3), {}, {Node(92, 59)}, Dir::Right},
+      {{T::Dangeon_Scrap, C::Reuse, 10}, Block(68, 58, 6, 3), {}, {Node(74, 59)}, Dir::Left},
+      {{T::Dangeon_Scrap, C::Reuse, 11}, Block(85, 48, 6, 3), {}, {Node(84, 49)}, Dir::Right},
+      {{T::Dangeon_Scrap, C::Reuse, 12}, Block(91, 53, 6, 3), {}, {Node(90, 54)}, Dir::Right},
   };
   // clang-format on
 }
