@@ -32,7 +32,7 @@ std::vector<DangeonRow> DangeonRoomRows8() {
       {{T::Dangeon_Rock_0, C::Obstacle, 34}, Block(126, 54, 1, 1), {}, {Node(127, 54)}, Dir::Left},
       {{T::Dangeon_BigStone, C::Obstacle, 1}, Block(121, 68, 3, 3), {}, {Node(120, 69)}, Dir::Right},
       {{T::Dangeon_Treasure_0, C::Reuse, 12}, Block(124, 71, 2, 1), {}, {Node(126, 71)}, Dir::Left},
-      {{T::Dangeon_Lamp_0, C::Art, 7}, Block(109, 70, 1, 1), {}, {}, Dir::None},
+      {{T::Dangeon_Lamp_0, C::Art, 7}, Block(113, 69, 1, 1), {}, {}, Dir::None},
       {{T::Dangeon_Lamp_0, C::Art, 8}, Block(127, 60, 1, 1), {}, {}, Dir::None},
   };
 }

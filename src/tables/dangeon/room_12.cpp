@@ -25,18 +25,18 @@ std::vector<DangeonRow> DangeonRoomRows12() {
       {{T::Dangeon_Gimmick_1, C::Obstacle, 22}, Block(77, 89, 2, 2), {}, {Node(76, 89)}, Dir::Right},
       {{T::Dangeon_Gimmick_1, C::Obstacle, 23}, Block(81, 89, 2, 2), {}, {Node(83, 89)}, Dir::Left},
       {{T::Dangeon_Gimmick_1, C::Obstacle, 24}, Block(84, 89, 2, 2), {}, {Node(83, 89)}, Dir::Right},
-      {{T::Dangeon_Stand, C::Art, 1}, Block(75, 105, 3, 2), {}, {}, Dir::None},
+      {{T::Dangeon_Stand, C::Art, 1}, Block(75, 105, 3, 2), {}, {}, Dir::Left},
       {{T::Dangeon_Hint_Mob, C::Ch, 4}, Block(88, 100, 2, 2), {}, {Node(90, 100)}, Dir::Left},
       {{T::Dangeon_Transfer_Mob, C::Ch, 1}, Block(93, 98, 2, 2), {}, {Node(92, 98)}, Dir::Right},
       {{T::FairyStand, C::Art, 7}, Block(89, 82, 2, 2), {}, {}, Dir::None},
       {{T::FairyItem, C::Reuse, 7}, {}, {}, {Node(91, 83)}, Dir::Left},
       {{T::Dangeon_Treasure_0, C::Reuse, 30}, Block(83, 81, 2, 1), {}, {Node(85, 81)}, Dir::Left},
       {{T::Dangeon_Treasure_0, C::Reuse, 31}, Block(73, 99, 2, 1), {}, {Node(72, 99)}, Dir::Right},
-      {{T::Dangeon_Stand, C::Art, 3}, Block(92, 94, 2, 2), {}, {}, Dir::None},
+      {{T::Dangeon_Stand, C::Art, 3}, Block(92, 94, 2, 2), {}, {}, Dir::Left},
       {{T::Monster_Fossil, C::Reuse, 1}, {}, {}, {Node(94, 94)}, Dir::Left},
-      {{T::Dangeon_Stand, C::Art, 4}, Block(90, 87, 2, 2), {}, {}, Dir::None},
+      {{T::Dangeon_Stand, C::Art, 4}, Block(90, 87, 2, 2), {}, {}, Dir::Left},
       {{T::Monster_Fossil, C::Reuse, 2}, {}, {}, {Node(92, 87)}, Dir::Left},
-      {{T::Dangeon_Lamp_0, C::Art, 15}, Block(79, 103, 1, 1), {}, {}, Dir::None},
+      {{T::Dangeon_Lamp_0, C::Art, 15}, Block(86, 103, 1, 1), {}, {}, Dir::None},
   };
 }
 
