@@ -3,6 +3,7 @@
 
 #include "dungeon/dangeon.h"
 
+#include <span>
 #include <string>
 
 #include "actors/character.h"
@@ -147,6 +148,11 @@ void Dangeon::Post(Character* _main, EnemyManager* e_m) {
   CheckMainInSection(s);
   SetCameraWarpPos(s);
   SetCommonLights(s);
+  SetRingTreasure();
+  SetDirtyRing();
+  SetGoldTreasure();
+  SetTresureSprite();
+  SetEnemys(s);
   SetBgObject(s);
   SetBgTouchInvalid(s);
   // The hero joined his ground's sort list when he was set up; he stands in it once.
@@ -156,6 +162,14 @@ void Dangeon::Post(Character* _main, EnemyManager* e_m) {
   }
   SortedManager::ResetDangeonSortList(s);
   if (engine::Object* section = SectionObject(s)) section->SetActive(true);
+  for (int i = 0; i < LAB_DOOR_MAX; ++i) {
+    lab_door_open[static_cast<std::size_t>(i)] = 0;
+    CloseLabDoor(i);
+  }
+  for (int i = 0; i < LAB_CULTURE_MEDEIUM_MAX; ++i) {
+    lab_culture_medeium_color[static_cast<std::size_t>(i)] = engine::ToInt(CultureMedium::OFF);
+    ReSetCultureColor(i);
+  }
   SetPropsReuseAnimation(s);
   is_moving = false;
 }
@@ -170,6 +184,12 @@ engine::Vec2 Dangeon::GetCameraPosCorrection(int id) {
   return CameraPosCorrection[static_cast<std::size_t>(id)];
 }
 
+engine::Vec2 Dangeon::CurrentCameraPosCorrection() {
+  const Data* saved = DataHolder::Get();
+  if (!instance || !saved) return {};
+  return GetCameraPosCorrection(saved->dangeondata->GetCurrentSection());
+}
+
 bool Dangeon::IsInRange(int section_id, engine::Vec2 main_pos) {
   if (section_id < 0 || section_id >= NORMAL_STAGE_SECTION_MAX) return false;
   const engine::Vec2 corner = SectionPosCorrection[static_cast<std::size_t>(section_id)];
@@ -177,22 +197,21 @@ bool Dangeon::IsInRange(int section_id, engine::Vec2 main_pos) {
          main_pos.y < corner.y + MOVE_POS;
 }
 
-int Dangeon::SectionAt(engine::Vec2 pos) {
-  for (int s = 0; s < NORMAL_STAGE_SECTION_MAX; ++s)
-    if (IsInRange(s, pos)) return s;
-  return -1;
-}
-
 // ---- Node triggers ------------------------------------------------------------------------------------------------
 
-void Dangeon::EventTriggerDangeon(Area area, int node_id, Character* ch) {
-  if (area != Area::Dangeon_0) return;
+std::vector<int> Dangeon::EventTriggerDangeon(Area area, int node_id, Character* ch) {
+  if (area != Area::Dangeon_0) return {};
   const Data* saved = DataHolder::Get();
   const int s = saved ? saved->dangeondata->GetCurrentSection() : kStartSection;
-  if (s < 0 || s >= NORMAL_STAGE_SECTION_MAX) return;
+  if (s < 0 || s >= NORMAL_STAGE_SECTION_MAX) return {};
   const TriggerTable& table = EventTriggers0[static_cast<std::size_t>(s)];
-  Map::EventFire(&table, area, Region::Dangeon, node_id, ch);
-  if (table.contains(kEveryStep)) Map::EventFire(&table, area, Region::Dangeon, kEveryStep, ch);
+  const std::span<const int> own = Map::EventFire(&table, area, Region::Dangeon, node_id, ch);
+  std::vector<int> fired(own.begin(), own.end());
+  if (table.contains(kEveryStep)) {
+    const std::span<const int> every = Map::EventFire(&table, area, Region::Dangeon, kEveryStep, ch);
+    fired.insert(fired.end(), every.begin(), every.end());
+  }
+  return fired;
 }
 
 // ---- Section steps ------------------------------------------------------------------------------------------------

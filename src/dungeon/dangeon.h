@@ -16,6 +16,8 @@
 #include "engine/routine.h"
 #include "savedata/area.h"
 #include "savedata/item.h"
+#include "savedata/polish_data.h"
+#include "world/props_type.h"
 
 namespace engine {
 class Object;
@@ -142,13 +144,14 @@ class Dangeon : public MyMono {
   /// A section change is under way, or the scene has not finished setting up.
   static bool IsMobing();
   /// The hero's node triggers in the dungeon: the node's own triggers of the current section, then the section's
-  /// every-step triggers.
-  static void EventTriggerDangeon(Area area, int node_id, Character* ch);
+  /// every-step triggers. Answers the triggers passed on, in order.
+  static std::vector<int> EventTriggerDangeon(Area area, int node_id, Character* ch);
   static engine::Vec2 GetCameraPosCorrection(int id);
+  /// The correction of the shown section; none outside the dungeon. Screen pieces placed where a world object
+  /// stands subtract it, since the screen's camera stays where the entrance is seen.
+  static engine::Vec2 CurrentCameraPosCorrection();
   /// Whether the point lies strictly inside the section's square.
   static bool IsInRange(int section_id, engine::Vec2 main_pos);
-  /// The section whose square holds the point; -1 outside every square.
-  static int SectionAt(engine::Vec2 pos);
 
   // ---- Section steps --------------------------------------------------------------------------------------------
   void SectionAllActive(bool onoff);
@@ -184,6 +187,40 @@ class Dangeon : public MyMono {
 
   // ---- Room set-up and puzzles ----
   // ---- Enemies, treasures, laboratory doors ----
+  /// Puts the section's own enemies on the field: eight in a monster room and four elsewhere, of the kind the
+  /// section sends at the dungeon's enemy level, each on a free node drawn from the section's list.
+  void SetEnemys(int next_section);
+  void SetEnemy(int section, int value);
+  /// The rank battle: `enemy_count` opponents of the battle rank's kind on the section's nodes.
+  void ForceSetEnemy(int section, int enemy_count);
+  /// The opponent of the player's battle rank.
+  static int GetBattleEnemyID();
+  static bool IsMonsterRoom(int section);
+  /// The drop list of a kind of treasure at its level now; a laboratory box draws its level anew each time.
+  static const std::vector<Data::DropItem>& GetTreasure(PropsType type);
+  static int GetTreasureLv(PropsType type);
+  /// Hides the rusty ring in a chest in reach once the last one is polished and its wait is over.
+  void SetRingTreasure();
+  /// Whether the wait after the last polish is over.
+  bool IsPassedTime() const;
+  /// Draws the values of the next rusty ring when none is waiting.
+  void SetDirtyRing();
+  /// Keeps the drawn ring, but never lets more than two in a row be weaker than the equipped one.
+  void ComparisonRing(Data::PolishData::Ring dirty_ring);
+  /// Raises the ring above the equipped one in its first value that has room.
+  void ForceSetDirtyRing(Data::PolishData::Ring dirty_ring, Data::PolishData::Ring eq_ring);
+  /// Hides this visit's gold in a chest other than the ring's, when enough chests are in reach.
+  void SetGoldTreasure();
+  /// The chests that are ready again show what they hide.
+  void SetTresureSprite();
+  /// Shows a sliding laboratory door closed; the doors that open sideways keep their look.
+  void CloseLabDoor(int id);
+  void ReSetCultureColor(int id);
+  static void ChangeCultureColor(int props_id, CultureMedium medium);
+  static CultureMedium GetMediumColor(int props_id);
+  void SetLabDoorState(int index, int onoff);
+  bool IsLabDoorOpen(int index) const;
+
   // ---- Mini map ----
 
   void Configure(const engine::Fields& fields) override;

@@ -163,10 +163,11 @@ void Dangeon::EndMove() {
   data->dangeondata->SetCurrentSection(done.next);
   // He stands on the entry wherever his walk has got to; the section and his node are kept together.
   if (hero) hero->ForcedNode(done.node);
-  data->Save();
   if (engine::Object* left = SectionObject(done.left)) left->SetActive(false);
   data->dangeondata->SetSectionArrival(done.next);
+  data->Save();
   RemoveBgObject();
+  SetEnemys(done.next);
   SetActiveGatekeeper(done.next);
   ChangeSortSection(done.next);
   if (hero) hero->SetVisibility(true);
@@ -198,6 +199,7 @@ void Dangeon::Warp(int current_props_id, Action action) {
   if (hero && hero->node) hero->node->UnsetOccupied(hero);
   data->dangeondata->SetCurrentSection(next);
   RemoveBgObject();
+  SetEnemys(next);
   SetActiveGatekeeper(next);
   // The section and his node are kept together.
   if (hero) hero->ForcedNode(node);

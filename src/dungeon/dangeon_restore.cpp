@@ -16,10 +16,15 @@ namespace game {
 void Dangeon::CheckMainInSection(int section) {
   Character* hero = main.get();
   if (!hero || !data) return;
-  // A game closed halfway through a walk keeps the section he left and a node on his way into the next one.
+  // A game closed halfway through a walk keeps the section he left and a node on his way into the next one. The
+  // ways out of a section may lie a cell over its edge, so only a cell further out counts as outside.
   const float half = static_cast<float>(ANode::Size) / 2;
   const engine::Vec2 centre = ANode::GetCoord(Region::Dangeon, data->ch_main->node_id) + engine::Vec2{half, half};
-  if (IsInRange(section, centre)) return;
+  const engine::Vec2 corner = SectionPosCorrection[static_cast<std::size_t>(section)];
+  const float margin = static_cast<float>(ANode::Size);
+  const bool inside = centre.x > corner.x - margin && centre.x < corner.x + MOVE_POS + margin &&
+                      centre.y > corner.y - margin && centre.y < corner.y + MOVE_POS + margin;
+  if (inside) return;
   const int back = section == kStartSection ? Map::StartNodeId_dangeon0
                    : section == 4           ? kSection4ReturnNode
                                             : EntryNodeOf(section);

@@ -15,6 +15,7 @@
 #include "core/manager.h"
 #include "core/sorted_manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
 #include "engine/object.h"
@@ -147,7 +148,8 @@ engine::Routine PropsObstacle::FlyingCoin(int coin, float delay_time, std::funct
     CharacterMain* hero = PropsFields::Hero();
     if (ui == nullptr || hero == nullptr) co_return;
     engine::Random& random = engine::Runtime::current()->random();
-    const engine::Vec2 from = Manager::ConvLocalPos(hero->object().position().xy()) +
+    const engine::Vec2 from = Manager::ConvLocalPos(hero->object().position().xy()) -
+                              Dangeon::CurrentCameraPosCorrection() +
                               engine::Vec2{static_cast<float>(random.Range(-kSpreadX, kSpreadX)),
                                            kAboveHead + static_cast<float>(random.Range(-kSpreadY, kSpreadY))};
     EffectFlying::CreateCoin(&ui->object(), from, UICoin::GetTarget(), kSortingOrder, i == 0 ? arrived : nullptr);

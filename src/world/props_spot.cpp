@@ -11,6 +11,7 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "dungeon/dangeon_gimmick.h"
 #include "engine/animator.h"
 #include "engine/enum.h"
@@ -80,6 +81,7 @@ void PropsSpot::StateTransition(State activate, bool forced) {
 void PropsSpot::FinishedAction(CharacterState action, Character* ch) {
   switch (type) {
     case Type::Lever: TouchLever(); break;
+    case Type::Lab_Culturemedium: ChangeMediumColor(); break;
     case Type::Anvil_0:
     case Type::Anvil_1:
       // The forged item the crafting screen showed on the anvil goes.
@@ -120,6 +122,14 @@ void PropsSpot::SetCultureMediumColor(CultureMedium medium) {
   std::string name(engine::NameOf(medium));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (animator) Utils::Play(animator.get(), std::string(kMediumColor) + name, 1, 0, Utils::NonRebind);
+}
+
+void PropsSpot::ChangeMediumColor() {
+  const CultureMedium now = Dangeon::GetMediumColor(id);
+  const CultureMedium next =
+      now == CultureMedium::GREEN ? CultureMedium::OFF : static_cast<CultureMedium>(engine::ToInt(now) + 1);
+  Dangeon::ChangeCultureColor(id, next);
+  SetCultureMediumColor(next);
 }
 
 void PropsSpot::TouchLever() {

@@ -51,6 +51,8 @@ class PropsSpot : public Props {
   void PlayTransfer();
   /// Poses a culture medium in its colour.
   void SetCultureMediumColor(CultureMedium medium);
+  /// A culture medium takes its next colour, OFF after GREEN, and shows it.
+  void ChangeMediumColor();
   void TouchLever();
   /// Poses a lever on or off.
   void SetLeverAnimation(bool onoff);
