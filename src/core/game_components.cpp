@@ -35,6 +35,7 @@
 #include "core/loading.h"
 #include "core/manager.h"
 #include "core/sorted_manager.h"
+#include "dungeon/dangeon.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
 #include "labo/labo.h"
@@ -225,8 +226,9 @@ void RegisterGameComponents() {
                       {"anim", FieldKind::Object}},
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
-  // `popup` is the laboratory window of the island scene, `submarine` the escape submarine of the base camp's.
-  r.Add<Map>("Map", {{"popup", FieldKind::Object}, {"submarine", FieldKind::Object}});
+  // `popup` is the laboratory window of the island scene, `submarine` the escape submarine of the base camp's,
+  // `dangeon` the dungeon's controller.
+  r.Add<Map>("Map", {{"popup", FieldKind::Object}, {"submarine", FieldKind::Object}, {"dangeon", FieldKind::Object}});
   Props::Register(r);
   PropsManager::Register(r);
   // The underground's three falling rocks, in the order they are listed.
@@ -249,6 +251,7 @@ void RegisterGameComponents() {
   Submarine::Register(r);
   DebugSubmarine::Register(r);
   UIDevelop::Register(r);
+  Dangeon::Register(r);
 }
 
 }  // namespace game
