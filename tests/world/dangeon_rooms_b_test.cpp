@@ -238,7 +238,7 @@ class DungeonGrid {
 
  private:
   Map::NodeRuns runs_;
-  const std::vector<DangeonRow>& rows_;
+  std::vector<DangeonRow> rows_;  // a copy: the rooms hand their rows out by value
 };
 
 class DangeonRoomsBTest : public testing::FrameTest {
@@ -250,10 +250,11 @@ class DangeonRoomsBTest : public testing::FrameTest {
 TEST_F(DangeonRoomsBTest, EachRoomLaysOutExactlyItsOwnObjects) {
   for (const RoomCase& room : Rooms()) {
     SCOPED_TRACE("room " + std::to_string(room.section));
-    std::set<PKey> expected, laid;
+    std::set<std::string> expected, laid;
     for (const Ids& ids : room.keys)
-      for (int id = ids.first; id <= ids.last; ++id) expected.insert(PKey(ids.type, ids.category, id));
-    for (const DangeonRow& row : room.rows()) EXPECT_TRUE(laid.insert(row.key).second) << Name(row.key) << " twice";
+      for (int id = ids.first; id <= ids.last; ++id) expected.insert(Name(PKey(ids.type, ids.category, id)));
+    for (const DangeonRow& row : room.rows())
+      EXPECT_TRUE(laid.insert(Name(row.key)).second) << Name(row.key) << " twice";
     EXPECT_EQ(laid, expected);
     // Every row reaches the dungeon's table as it is written.
     for (const DangeonRow& row : room.rows())
