@@ -104,9 +104,7 @@ void CharacterMain::FinishedAction(State action) {
 
 void CharacterMain::GiveBackPlay() {
   if (area == Area::Dangeon_0) {
-    // A solved puzzle's scene keeps the input until it has played.
-    const Dangeon* dangeon = Dangeon::GetInstance();
-    if (dangeon && dangeon->gimmick_success) return;
+    // In the dungeon his walks and warps between sections hide the menu bar and stop the characters.
     UIMenu::EnabledAll();
     if (Manager* mgr = Manager::Instance()) mgr->SetChEnabled(true);
   }
