@@ -10,6 +10,7 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/object.h"
 #include "engine/render/raster.h"
 #include "engine/render/sprite_renderer.h"
@@ -243,6 +244,10 @@ void CharacterMain::FinishMapWarp() {
     mgr->SetModeAll();
     mgr->SetChEnabled(true);
   }
+  // The picked section is the shown one now: the other sections' touch areas take the presses outside it.
+  const Data* data = DataHolder::Get();
+  if (Dangeon* dangeon = Dangeon::GetInstance(); dangeon && data)
+    dangeon->SetBgTouchInvalid(data->dangeondata->GetCurrentSection());
 }
 
 // ---- The submarine and the laboratory's elevator ------------------------------------------------------------------
