@@ -49,7 +49,7 @@ TEST(TerrainTest, KnowsEachKindAndWhetherItCanBeWalked) {
       {"sea", false},      {"sand", true},       {"grass", true},       {"forest", false},   {"cliff", false},
       {"path", true},      {"deck", true},       {"stone_floor", true}, {"lab_floor", true}, {"stone_wall", false},
       {"cave", true},      {"rock", false},      {"pool", false},       {"moss", true},      {"shallows", true},
-      {"dark_cave", true}, {"dark_rock", false}, {"lab_wall", false}};
+      {"dark_cave", true}, {"dark_rock", false}, {"lab_wall", false},   {"dark_moss", true}, {"flagstone", true}};
   EXPECT_EQ(TerrainKinds(), expected);
 }
 

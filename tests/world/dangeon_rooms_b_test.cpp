@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "../content/game_runtime.h"
@@ -193,8 +194,8 @@ bool InRoom(int section, int node, int margin = 0) {
 /// sets: the saved state of a fresh game to begin with.
 class DungeonGrid {
  public:
-  DungeonGrid(const engine::TileMapData& map, const std::vector<DangeonRow>& rows)
-      : runs_(Map::NodeRunsOf(map, Region::Dangeon)), rows_(rows) {
+  DungeonGrid(const engine::TileMapData& map, std::vector<DangeonRow> rows)
+      : runs_(Map::NodeRunsOf(map, Region::Dangeon)), rows_(std::move(rows)) {
     const Data::PropsData* saved = Data::PropsData::Get(Area::Dangeon_0, Region::Dangeon);
     for (const DangeonRow& row : rows_) state[row.key] = saved->GetState(row.key)->state;
   }
@@ -233,12 +234,18 @@ class DungeonGrid {
 
   bool Walkable(int id) const { return grid->GetNode(id) != nullptr; }
 
+  /// Whether the walk's own search finds a route within its budget.
+  bool Route(int from, int to) const {
+    AStar::Routes route;
+    return grid->Set(route, to, {from, Who::Main}, false);
+  }
+
   std::unordered_map<PKey, S, PKeyHash> state;
   std::unique_ptr<AStar> grid;
 
  private:
   Map::NodeRuns runs_;
-  std::vector<DangeonRow> rows_;  // a copy: the rooms hand their rows out by value
+  std::vector<DangeonRow> rows_;
 };
 
 class DangeonRoomsBTest : public testing::FrameTest {
@@ -302,8 +309,8 @@ bool RemovedByAPuzzle(const PKey& key) {
 }
 
 // From the room's ways in, the castaway clears whatever he can reach (what breaks and goes), then the puzzles
-// are solved and their blockers go; every place of work must have been reached on the way. Objects that come
-// later (chests, books, the blocks of a puzzle) are taken to stand from the start.
+// are solved and their blockers go; every place of work must have been reached on the way, and the walk's own
+// search must find it. Objects that come later (chests, books, the blocks of a puzzle) stand from the start.
 TEST_F(DangeonRoomsBTest, EveryPlaceOfWorkCanBeReachedFromTheWaysInOnceWhatStandsBeforeItIsGone) {
   for (const RoomCase& room : Rooms()) {
     SCOPED_TRACE("room " + std::to_string(room.section));
@@ -332,12 +339,18 @@ TEST_F(DangeonRoomsBTest, EveryPlaceOfWorkCanBeReachedFromTheWaysInOnceWhatStand
         }
       }
     }
+    // With everything cleared, the walk's own search gets from the first way in to each place within its budget.
+    const std::set<int> from_first = grid.Reach(room.section, {room.entries.front()});
     for (const DangeonRow& row : rows)
       for (const auto* list : {&row.prepare, &row.exist}) {
         if (list->empty()) continue;
         bool any = false;
         for (int id : *list) any = any || reached.contains(id);
         EXPECT_TRUE(any) << Name(row.key) << " can never be worked";
+        for (int id : *list)
+          if (from_first.contains(id)) {
+            EXPECT_TRUE(grid.Route(room.entries.front(), id)) << Name(row.key) << " is beyond the walk's search";
+          }
       }
   }
 }

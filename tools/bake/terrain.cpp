@@ -23,7 +23,7 @@ struct Kind {
 };
 
 // The table the painter and the baker share; the index is the terrain id used below.
-constexpr std::array<Kind, 18> kKinds = {{
+constexpr std::array<Kind, 20> kKinds = {{
     {"sea", false, Look::Sea, false, 0, {'D', 'c', 'C', 'i'}},
     {"sand", true, Look::Sand, false, 1, {'T', 'n', 'w', 't'}},
     {"grass", true, Look::Grass, false, 2, {'F', 'g', 'G', 'h'}},
@@ -44,6 +44,9 @@ constexpr std::array<Kind, 18> kKinds = {{
     // The dungeon: a floor of dark grey-blue stone, worn smooth and wet in places, and the rock it is cut from.
     {"dark_cave", true, Look::StoneCave, false, 1, {'k', 'k', 'K', 's'}},
     {"dark_rock", false, Look::Cliff, false, 5, {'k', 'K', 's', 'k'}},
+    // Its moss grows low and dark in the damp, and its dressed floors have moss in their joints.
+    {"dark_moss", true, Look::Moss, false, 1, {'k', 'f', 'F', 'g'}},
+    {"flagstone", true, Look::Floor, true, 1, {'K', 's', 'S', 'F'}},
     // The laboratory under it: walls of riveted metal panels with a teal stripe.
     {"lab_wall", false, Look::Panel, true, 5, {'K', 'S', 'l', 'c'}},
 }};

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Room 0: its objects as the map piece places them.
+// Room 0, the old mine: the rockfall choking the tunnel between the gallery and the shaft's foot, broken from
+// the west one stone after another, the loose stones over the veins and chests, and the great stone in the shaft.
 std::vector<DangeonRow> DangeonRoomRows0() {
   using dangeon_grid::Block;
   using dangeon_grid::Join;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Room 1: its objects as the map piece places them.
+// Room 1, the mine-car hall: the fall of stones along the bottom drift, broken westward from the hall, the one
+// along the upper drift, broken eastward from the workings, the side car and its lever.
 std::vector<DangeonRow> DangeonRoomRows1() {
   using dangeon_grid::Block;
   using dangeon_grid::Join;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Room 2: its objects as the map piece places them.
+// Room 2, the entrance: the grove under the stairs, the two trees on the way west and the one on the way east,
+// the lone tree worked from either side, and the fallen stone in the north cleft.
 std::vector<DangeonRow> DangeonRoomRows2() {
   using dangeon_grid::Block;
   using dangeon_grid::Join;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Room 3: its objects as the map piece places them.
+// Room 3, the groves: three groves round the pillar, each hiding a chest that stands where its trees were, and
+// the ivy curtain over the low way out, cut from the west.
 std::vector<DangeonRow> DangeonRoomRows3() {
   using dangeon_grid::Block;
   using dangeon_grid::Join;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Room 4: its objects as the map piece places them.
+// Room 4, the river: the five stones of the sign's V, the current over the ford, the boulder and its wedges,
+// and the chests, shells and pearls of the north bank.
 std::vector<DangeonRow> DangeonRoomRows4() {
   using dangeon_grid::Block;
   using dangeon_grid::Join;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Room 5: its objects as the map piece places them.
+// Room 5, the roost: the railhead and its front car, the great stones over the way up and the ruby gallery,
+// and the stones and chests of the cavern.
 std::vector<DangeonRow> DangeonRoomRows5() {
   using dangeon_grid::Block;
   using dangeon_grid::Join;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Room 6: its objects as the map piece places them.
+// Room 6, the coliseum: the arena's twenty-five stones, laid as the map lays the rooms, each worked from the
+// lane beside it; the tribune with its master, herald, book and transfer pads.
 std::vector<DangeonRow> DangeonRoomRows6() {
   using dangeon_grid::Block;
   using dangeon_grid::Join;

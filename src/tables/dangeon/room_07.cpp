@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Room 7: its objects as the map piece places them.
+// Room 7, the den: the scrap heaps and dripstone, the column that shuts the book's alcove, and the hole that
+// opens in the middle of the floor.
 std::vector<DangeonRow> DangeonRoomRows7() {
   using dangeon_grid::Block;
   using dangeon_grid::Join;

@@ -29,10 +29,10 @@ std::vector<DangeonRow> DangeonRoomRows24() {
       {{T::Dangeon_Tree_1, C::Reuse, 5}, Block(148, 157, 3, 2), {}, {Node(147, 157)}, Dir::Right},
       {{T::Dangeon_Tree_1, C::Reuse, 6}, Block(141, 153, 3, 2), {}, {Node(140, 153)}, Dir::Right},
       {{T::Dangeon_Ivy_1, C::Reuse, 8}, Block(139, 158, 2, 2), {}, {Node(138, 158)}, Dir::Right},
-      {{T::Dangeon_Ivy_1, C::Reuse, 9}, Block(151, 148, 2, 2), {}, {Node(150, 148)}, Dir::Right},
+      {{T::Dangeon_Ivy_1, C::Reuse, 9}, Block(147, 147, 2, 2), {}, {Node(146, 147)}, Dir::Right},
       {{T::Dangeon_BigStone, C::Art, 0}, Block(160, 150, 5, 3), {}, {}, Dir::None},
-      {{T::Dangeon_BigStone, C::Art, 1}, Block(153, 147, 5, 2), {}, {}, Dir::None},
-      {{T::Dangeon_Transfer_Mob, C::Ch, 3}, Block(155, 149, 2, 2), {}, {Node(157, 149)}, Dir::Left},
+      {{T::Dangeon_BigStone, C::Art, 1}, Block(151, 147, 5, 2), {}, {}, Dir::None},
+      {{T::Dangeon_Transfer_Mob, C::Ch, 3}, Block(158, 148, 2, 2), {}, {Node(160, 148)}, Dir::Left},
   };
   // clang-format on
 }
