@@ -20,6 +20,7 @@
 #include "savedata/property.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_mini_map.h"
 #include "ui/ui_transfer.h"
 #include "world/anode.h"
 #include "world/astar.h"
@@ -244,10 +245,7 @@ void CharacterMain::FinishMapWarp() {
     mgr->SetModeAll();
     mgr->SetChEnabled(true);
   }
-  // The picked section is the shown one now: the other sections' touch areas take the presses outside it.
-  const Data* data = DataHolder::Get();
-  if (Dangeon* dangeon = Dangeon::GetInstance(); dangeon && data)
-    dangeon->SetBgTouchInvalid(data->dangeondata->GetCurrentSection());
+  if (Dangeon* dangeon = Dangeon::GetInstance()) dangeon->SetBgTouchInvalid(UIMiniMap::debug_warp_section);
 }
 
 // ---- The submarine and the laboratory's elevator ------------------------------------------------------------------

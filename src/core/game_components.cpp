@@ -59,6 +59,7 @@
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
 #include "ui/ui_alchemy.h"
+#include "ui/ui_battle.h"
 #include "ui/ui_bottle.h"
 #include "ui/ui_cash.h"
 #include "ui/ui_change.h"
@@ -75,6 +76,7 @@
 #include "ui/ui_machine_store.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_mini_map.h"
 #include "ui/ui_polish.h"
 #include "ui/ui_progress.h"
 #include "ui/ui_recovery_store.h"
@@ -211,6 +213,9 @@ void RegisterGameComponents() {
   UIDebug::Register(r);
   // The battle countdown of the underground and the base camp: its three digit cells and its animator.
   UITimer::Register(r);
+  // The dungeon's mini map, which names its symbol; the coliseum keeper's question.
+  UIMiniMap::Register(r);
+  UIBattle::Register(r);
   UIReview::Register(r);
   Recommend::Register(r);
   UIRecommend::Register(r);

@@ -23,6 +23,7 @@
 #include "savedata/data.h"
 #include "story/events_trigger.h"
 #include "ui/fix_ui.h"
+#include "ui/ui_mini_map.h"
 #include "world/map.h"
 #include "world/props.h"
 
@@ -173,6 +174,8 @@ void Dangeon::Post(Character* _main, EnemyManager* e_m) {
     ReSetCultureColor(i);
   }
   SetPropsReuseAnimation(s);
+  UIMiniMap::UpdateDisplay(s);
+  UIMiniMap::SetActive(true);
   is_moving = false;
 }
 

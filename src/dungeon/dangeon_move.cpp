@@ -17,6 +17,7 @@
 #include "savedata/character_data.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
+#include "ui/ui_mini_map.h"
 #include "world/anode.h"
 #include "world/map.h"
 #include "world/props.h"
@@ -166,6 +167,7 @@ void Dangeon::EndMove() {
   if (engine::Object* left = SectionObject(done.left)) left->SetActive(false);
   data->dangeondata->SetSectionArrival(done.next);
   data->Save();
+  UIMiniMap::UpdateDisplay(done.next);
   RemoveBgObject();
   SetEnemys(done.next);
   SetActiveGatekeeper(done.next);
@@ -182,6 +184,16 @@ void Dangeon::EndMove() {
 
 void Dangeon::Warp(int current_props_id, Action action) {
   const NextSection* entry = GetNextWarpSection(current_props_id);
+  if (current_props_id == kDebugWarp) {
+    // The mini map's pick; a pick of the section he is in changes nothing.
+    const auto picked = UIMiniMap::DebugWarp.find(UIMiniMap::debug_warp_section);
+    entry = picked == UIMiniMap::DebugWarp.end() ? nullptr : &picked->second;
+    if (entry && data && entry->section == data->dangeondata->GetCurrentSection()) {
+      is_moving = false;
+      if (action) action();
+      return;
+    }
+  }
   Character* hero = main.get();
   if (!entry || entry->nodes.empty() || !data) {
     Utils::Warning("No warp " + std::to_string(current_props_id) + " in the dungeon");
@@ -199,6 +211,7 @@ void Dangeon::Warp(int current_props_id, Action action) {
   SetPropsReuseAnimation(next);
   if (hero && hero->node) hero->node->UnsetOccupied(hero);
   data->dangeondata->SetCurrentSection(next);
+  UIMiniMap::UpdateDisplay(next);
   RemoveBgObject();
   SetEnemys(next);
   SetActiveGatekeeper(next);
