@@ -7,6 +7,7 @@
 #include "content/sound.h"
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
+#include "savedata/pkey.h"
 #include "story/events.h"
 #include "story/ui_serif.h"
 #include "ui/ui_failures.h"
@@ -151,10 +152,15 @@ TEST_F(RankBattleWinTest, EachOfTheFirstThreeWinsGivesItsTitleAndTheRankRises) {
   for (int rank = 0; rank < 3; ++rank) {
     SCOPED_TRACE(rank);
     const I title = static_cast<I>(engine::ToInt(I::Rank_0) + rank);
+    // The battle dialog sent the keeper away; he is back once the screen has gone black.
+    PropsManager::RequestStateTransition(Region::Dangeon, PKey(PropsType::Battle_Mob, PropsCategory::Ch, 0),
+                                         PropsState::NotExist, false);
     ASSERT_TRUE(Win(rank));
     EXPECT_FALSE(Controller().is_battle_mode) << "ends at once";
     EXPECT_EQ(Saved().property->battle_rank, rank) << "raised only once the keeper has spoken";
     Run(kBlackOut);
+    ASSERT_NE(Get(PropsType::Battle_Mob, PropsCategory::Ch, 0), nullptr);
+    EXPECT_EQ(Get(PropsType::Battle_Mob, PropsCategory::Ch, 0)->GetState(), PropsState::Exist);
     ASSERT_NE(UISerif::Instance(), nullptr);
     EXPECT_EQ(UISerif::Instance()->text_type, UISerif::TextType::MobBattleWin);
     Run(kBubble);
