@@ -137,6 +137,9 @@ void BattleWinSpeak() {
 }
 
 void BattleWinLight() {
+  // Behind the black the keeper is back in his place.
+  const Props* keeper = PropsManager::GetProps(Region::Dangeon, PT::Battle_Mob, PC::Ch, 0, true);
+  if (keeper && keeper->GetState() == PS::NotExist) Dangeon::ResetProps(PT::Battle_Mob, PC::Ch, 0, PS::Exist);
   UI::ReverseFilmBlackOut(
       [] {
         if (Manager* m = Manager::Instance()) m->StartRoutine(Utils::Delay(kWinSpeakDelay, BattleWinSpeak));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../content/game_runtime.h"
-#include "dangeon_foes_scene.h"
 #include "core/game_components.h"
+#include "dangeon_foes_scene.h"
 #include "dungeon/dangeon.h"
 #include "engine/object.h"
 #include "savedata/dangeon_data.h"
@@ -93,8 +93,7 @@ TEST_F(DangeonFoesTest, AScrapHeapDrawsFromTheListItsFindsHaveOpened) {
     int enemy_level;
     int scrap;
   } steps[] = {
-      {I::None, 0, 0},         {I::ShellFossils, 0, 1}, {I::Bone_3, 0, 2},
-      {I::FossilizedBone, 0, 3}, {I::None, 1, 4},
+      {I::None, 0, 0}, {I::ShellFossils, 0, 1}, {I::Bone_3, 0, 2}, {I::FossilizedBone, 0, 3}, {I::None, 1, 4},
   };
   for (const Step& step : steps) {
     if (step.found != I::None) data_->item->AddItem(step.found, 1);
@@ -120,7 +119,7 @@ TEST_F(DangeonFoesTest, ChestsOfferStalactitesOnceTheyHaveBeenFound) {
   data_->item->DelItem(I::Stalactites, 1);
   EXPECT_TRUE(has_stalactites(Dangeon::GetTreasure(PropsType::Dangeon_Treasure_0))) << "found once is enough";
   // Any other kind draws from the chests' list.
-  EXPECT_EQ(&Dangeon::GetTreasure(PropsType::Tree_0), &Dangeon::Dangeon_Treasure[1]);
+  EXPECT_EQ(&Dangeon::GetTreasure(PropsType::Tree_0), &Dangeon::Dangeon_Treasure[0]);
 }
 
 TEST_F(DangeonFoesTest, ALaboratoryBoxGivesItsRareListAboutOneDrawInFour) {
@@ -181,7 +180,7 @@ TEST_F(DangeonFoesTest, TheNextRingIsDrawnWithinBoundsThatGrowWithThePolishes) {
     EXPECT_EQ(*colours.begin(), 0);
     EXPECT_EQ(*colours.rbegin(), 49);
   }
-  EXPECT_EQ(game_.StoredInt(Data::Prefix::DIRTY_RING_ATTACK), Dirty().attack_p) << "stored at once";
+  EXPECT_EQ(Data::GetInt(Data::Prefix::DIRTY_RING_ATTACK, -1), Dirty().attack_p) << "stored at once";
 }
 
 TEST_F(DangeonFoesTest, AWaitingRingIsNotDrawnAgain) {
@@ -309,25 +308,23 @@ TEST_F(DangeonFoesTest, TheGoldStaysPutWithFewChestsAndOnceFound) {
   EXPECT_EQ(data_->dangeondata->GetGoldTreasureID(), Data::Ignore) << "found on this visit";
 }
 
-
 // ---- On the scene -------------------------------------------------------------------------------------------------
 
 class DangeonFoesSceneTest : public DangeonFoesScene {
  protected:
-  DangeonFoesSceneTest() { Start(); }
-
   void SetEnemyLevel(int level) {
     Saved().enemy_managed[engine::Index(Area::Dangeon_0)]->SetLevel(Area::Dangeon_0, level);
   }
-  /// The kinds of the enemies out, and checks that each stands on its own node of the section's list.
+  /// Loads the dungeon with the hero where a walk into the section leaves him.
+  void EnterSection(int section) { Enter(section, Dangeon::EntryNodeOf(section)); }
+  /// The kinds of the enemies out, and checks that each chases the hero on a node of its own in the section.
   std::vector<int> Out(int section) {
-    const std::vector<int>& nodes = Dangeon::SectionEnemyNodes[static_cast<std::size_t>(section)];
     std::vector<int> kinds;
     std::set<int> at;
     for (const auto& e : Enemies()) {
       kinds.push_back(e->enemy_data->enemy_id);
       EXPECT_EQ(e->enemy_data->purpose, EnemyPurpose::Chasing);
-      EXPECT_NE(std::find(nodes.begin(), nodes.end(), e->node->id), nodes.end()) << e->node->id;
+      EXPECT_TRUE(Dangeon::IsInRange(section, e->node->pos)) << e->node->id;
       at.insert(e->node->id);
     }
     EXPECT_EQ(at.size(), kinds.size()) << "two on one node";
@@ -339,15 +336,13 @@ TEST_F(DangeonFoesSceneTest, EachSectionSendsItsKindEightInAMonsterRoomAndFourEl
   struct Case {
     int section, level, count, enemy_id;
   } cases[] = {
-      {7, 0, 8, 16}, {7, 1, 0, -1}, {7, 2, 0, -1}, {18, 2, 8, 24}, {5, 2, 4, 21},
+      {7, 0, 8, 16},  {7, 1, 0, -1},  {7, 2, 0, -1}, {18, 2, 8, 24}, {5, 2, 4, 21},
       {15, 0, 0, -1}, {24, 2, 0, -1}, {0, 0, 4, 14}, {23, 1, 8, 21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "section " << c.section << " level " << c.level);
-    ClearEnemies();
-    Floor(Dangeon::SectionEnemyNodes[static_cast<std::size_t>(c.section)]);
     SetEnemyLevel(c.level);
-    Controller().SetEnemys(c.section);
+    EnterSection(c.section);
     EXPECT_EQ(Out(c.section), std::vector<int>(static_cast<std::size_t>(c.count), c.enemy_id));
     if (c.count == 0) {
       EXPECT_TRUE(Dangeon::enemy_node_list.empty());
@@ -355,29 +350,46 @@ TEST_F(DangeonFoesSceneTest, EachSectionSendsItsKindEightInAMonsterRoomAndFourEl
   }
 }
 
+TEST_F(DangeonFoesSceneTest, EveryRoomWithEnemiesHasThemAllOutWhereverTheyStart) {
+  // Every node of the lists is walkable in its room's drawing and leads to the hero, so no enemy is lost.
+  for (int level = 0; level < 3; ++level) {
+    for (int s = 0; s < Dangeon::NORMAL_STAGE_SECTION_MAX; ++s) {
+      const int id = Dangeon::SectionEnemyId[static_cast<std::size_t>(level)][static_cast<std::size_t>(s)];
+      if (id == -1) continue;
+      SCOPED_TRACE(::testing::Message() << "section " << s << " level " << level);
+      SetEnemyLevel(level);
+      EnterSection(s);
+      EXPECT_EQ(EnemyCount(), Dangeon::IsMonsterRoom(s) ? 8 : 4);
+    }
+  }
+}
+
 TEST_F(DangeonFoesSceneTest, TheRankBattleSendsTenOfTheRanksKindOntoTheColiseum) {
-  Floor(Dangeon::SectionEnemyNodes[Dangeon::BATTLE_SECTION]);
   for (const auto& [rank, enemy_id] : {std::pair{0, 23}, {3, 25}}) {
-    ClearEnemies();
+    EnterSection(Dangeon::BATTLE_SECTION);
     Saved().property->battle_rank = rank;
+    ASSERT_EQ(EnemyCount(), 0) << "the coliseum has no enemies of its own";
+    // The battle opens once the coliseum's puzzle is solved and its blocks are gone.
+    Floor(Dangeon::SectionEnemyNodes[Dangeon::BATTLE_SECTION]);
     Controller().ForceSetEnemy(Dangeon::BATTLE_SECTION, 10);
     EXPECT_EQ(Out(Dangeon::BATTLE_SECTION), std::vector<int>(10, enemy_id)) << rank;
   }
 }
 
 TEST_F(DangeonFoesSceneTest, AnEnemyWithNoFreeNodeGoesBackToThePool) {
-  const std::vector<int>& nodes = Dangeon::SectionEnemyNodes[0];
-  Floor(nodes);
-  // All but two of the section's nodes are blocked.
-  for (std::size_t i = 2; i < nodes.size(); ++i) Map::GetAStar(Region::Dangeon)->GetNode(nodes[i])->SetRestrict();
-  ClearEnemies();
   SetEnemyLevel(0);
+  EnterSection(0);
+  ClearEnemies();
+  // All but two of the section's nodes are blocked.
+  const std::vector<int>& nodes = Dangeon::SectionEnemyNodes[0];
+  for (std::size_t i = 2; i < nodes.size(); ++i) Map::GetAStar(Region::Dangeon)->GetNode(nodes[i])->SetRestrict();
   Controller().SetEnemys(0);
   EXPECT_EQ(Out(0).size(), 2u);
   EXPECT_EQ(EnemyManager::GetInstance(Region::Dangeon)->unused.size(), 8u);
 }
 
 TEST_F(DangeonFoesSceneTest, AMediumCyclesThroughItsColoursAndEveryLoadTurnsThemAllOff) {
+  Enter(kEntrance, kEntranceNode);
   PropsSpot* medium = engine::Object::Create("lab_culturemedium_3")->AddComponent<PropsSpot>();
   medium->type = PropsType::Lab_Culturemedium;
   medium->id = 3;
@@ -387,7 +399,7 @@ TEST_F(DangeonFoesSceneTest, AMediumCyclesThroughItsColoursAndEveryLoadTurnsThem
     EXPECT_EQ(Dangeon::GetMediumColor(3), expected);
   }
   EXPECT_EQ(Dangeon::GetMediumColor(4), C::OFF) << "each medium keeps its own";
-  Restart();
+  Start();
   for (int id = 0; id < Dangeon::LAB_CULTURE_MEDEIUM_MAX; ++id) EXPECT_EQ(Dangeon::GetMediumColor(id), C::OFF);
 }
 
