@@ -162,6 +162,8 @@ void Dangeon::Post(Character* _main, EnemyManager* e_m) {
   }
   SortedManager::ResetDangeonSortList(s);
   if (engine::Object* section = SectionObject(s)) section->SetActive(true);
+  RecoveryDangeon();
+  for (int i = 0; i < NORMAL_STAGE_SECTION_MAX; ++i) PostSectionInit(i);
   for (int i = 0; i < LAB_DOOR_MAX; ++i) {
     lab_door_open[static_cast<std::size_t>(i)] = 0;
     CloseLabDoor(i);

@@ -16,7 +16,10 @@
 #include "engine/routine.h"
 #include "savedata/area.h"
 #include "savedata/item.h"
+#include "savedata/item_type.h"
 #include "savedata/polish_data.h"
+#include "world/props_category.h"
+#include "world/props_state.h"
 #include "world/props_type.h"
 
 namespace engine {
@@ -186,6 +189,68 @@ class Dangeon : public MyMono {
   void CheckMainInSection(int section);
 
   // ---- Room set-up and puzzles ----
+  /// Where the set-ups and the success scenes put things, in the local units of each object's parent.
+  static constexpr float river_big_rock_after_pos_y = 161.0f;
+  /// The big rock's height before room 4's scene; the scene content places it, nothing reads this.
+  static constexpr float river_big_rock_before_pos_y = 191.0f;
+  static constexpr float MINECAR_SIDE_POS_X = 129.0f;
+  static constexpr float MINECAR_SIDE_POS_Y = 54.0f;
+  static constexpr float MINECAR_FRONT_POS_X = 19.0f;
+  static constexpr float MINECAR_FRONT_POS_Y = 168.0f;
+  static constexpr float bridge_before_pos_x = -62.0f;
+  static constexpr float bridge_after_pos_x = -32.0f;
+  static constexpr float stone_bridge_before_pos_y = 112.0f;
+  static constexpr float stone_bridge_after_pos_y = 80.0f;
+  static constexpr float kStoneBridgeX = -28.0f;
+  static constexpr engine::Vec2 kWall27Pos{30.0f, 168.0f};
+  static constexpr engine::Vec2 kWall28Pos{72.0f, 168.0f};
+  /// The room of the lever puzzle, whose lever starts the room's scene itself.
+  static constexpr int kLeverSection = 11;
+
+  /// Sets up the world objects of the room the hero has just entered.
+  void SetMoveSection(int section);
+  /// The rewards of a completed dungeon come back in the room entered.
+  void SetPropsCompleteDangeon(int section_id);
+  /// Sets up the world objects of one room from the saved progress once the scene has loaded.
+  void PostSectionInit(int section);
+  /// Moves the object to `after_state` when it stands in the opposite state, shows it and sorts it again.
+  static void ResetProps(PropsType type, PropsCategory category, int id, PropsState after_state);
+  /// A puzzle stone was broken or a dish changed colour: records it and starts the scene when the room's puzzle
+  /// is now solved.
+  static bool CheckGimmic(int props_id);
+  static void AddTemporaryList(int id);
+  /// The hero is in one of the rooms whose puzzle is told by what he touches.
+  static bool IsDangeonGimmicSection();
+  static bool IsGimmicWin(int section_id);
+  /// Freezes the input and plays the room's success scene.
+  static void SetGimmickSuccess(int section_id);
+  static bool IsGimmicAchievement(int section_id);
+  static Gimmick ChangeGimmickFromSection(int section_id);
+  /// What the get-item popup of `item` from the object `props_id` does when it has gone; null for nothing.
+  static Action GetGimmicAction(ItemType item, int props_id);
+  static int GetNumberForMap(Gimmick gimmick, int id);
+  static bool IsWinNumberInOrder(Gimmick id, bool sort);
+  static bool IsWinNumberIndividual(Gimmick id);
+  static bool IsWinColor(Gimmick id);
+  /// On loading: marks the puzzles that the rooms reached prove solved and sends their achievements again.
+  void RecoveryDangeon();
+
+  // The success scenes, one per room with a puzzle.
+  engine::Routine PlayDestroyStone();
+  engine::Routine PlayAppearanceTransfer();
+  engine::Routine PlayMoveBridge();
+  engine::Routine PlayMoveWall();
+  engine::Routine PlayMoveStoneBridge();
+  engine::Routine PlayWallBreak();
+  engine::Routine PlayOpenLaboDoor();
+  static bool HasSuccessScene(int section);
+  void StartSuccessScene(int section);
+  /// The last step of every scene: records `solved` unless it is None, and gives the input back.
+  void GiveBackSuccess(Gimmick solved);
+  /// Stops a scene's slide and puts its object on the goal.
+  void EndSlide(engine::Object* obj, engine::Vec2 goal);
+  engine::RoutineHandle success_move;
+
   // ---- Enemies, treasures, laboratory doors ----
   /// Puts the section's own enemies on the field: eight in a monster room and four elsewhere, of the kind the
   /// section sends at the dungeon's enemy level, each on a free node drawn from the section's list.

@@ -33,6 +33,8 @@ void PlaceEnemies(EnemyManager* pool, int section, int count, int enemy_id) {
   const std::vector<int>& nodes = Dangeon::SectionEnemyNodes[static_cast<std::size_t>(section)];
   Dangeon::enemy_node_list.assign(nodes.begin(), nodes.end());
   if (pool) pool->LockedAndLoaded(count, enemy_id, Dangeon::enemy_node_list);
+  // The enemies' records are kept with the rest of the section's state.
+  if (Data* data = DataHolder::Get()) data->Save();
 }
 
 }  // namespace

@@ -169,6 +169,7 @@ void Dangeon::EndMove() {
   RemoveBgObject();
   SetEnemys(done.next);
   SetActiveGatekeeper(done.next);
+  SetMoveSection(done.next);
   ChangeSortSection(done.next);
   if (hero) hero->SetVisibility(true);
   SetBgTouchInvalid(done.next);
@@ -201,6 +202,7 @@ void Dangeon::Warp(int current_props_id, Action action) {
   RemoveBgObject();
   SetEnemys(next);
   SetActiveGatekeeper(next);
+  SetMoveSection(next);
   // The section and his node are kept together.
   if (hero) hero->ForcedNode(node);
   data->Save();

@@ -108,6 +108,7 @@ void PropsObstacle::FinishedAction(CharacterState action, Character* ch) {
   if (data != nullptr) data->Save();
   SortedManager::Remove(region, ground, this);
   Dispose(true);
+  if (area == Area::Dangeon_0 && type == Type::Dangeon_Gimmick_1) Dangeon::CheckGimmic(id);
 }
 
 void PropsObstacle::StateTransition(State activate, bool forced) {

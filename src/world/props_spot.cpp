@@ -81,7 +81,10 @@ void PropsSpot::StateTransition(State activate, bool forced) {
 void PropsSpot::FinishedAction(CharacterState action, Character* ch) {
   switch (type) {
     case Type::Lever: TouchLever(); break;
-    case Type::Lab_Culturemedium: ChangeMediumColor(); break;
+    case Type::Lab_Culturemedium:
+      ChangeMediumColor();
+      Dangeon::CheckGimmic(id);
+      break;
     case Type::Anvil_0:
     case Type::Anvil_1:
       // The forged item the crafting screen showed on the anvil goes.
@@ -151,6 +154,10 @@ void PropsSpot::SetLeverAnimation(bool onoff) {
   if (animator) Utils::Play(animator.get(), onoff ? kLeverOn : kLeverOff, 1, 0, Utils::NonRebind);
 }
 
+void PropsSpot::PoseLever(bool onoff) {
+  if (animator) Utils::Play(animator.get(), onoff ? kLeverOn : kLeverOff, 0, 1, Utils::NonRebind);
+}
+
 void PropsSpot::SetSorting(int layer, int order) {
   SetSr(layer, order);
   if (renderers.empty() || !renderers[0]) return;
@@ -166,6 +173,10 @@ void PropsSpot::SetSorting(int layer, int order) {
 }
 
 void PropsSpot::EndLeverAnimation() {
+  if (id == kLeverSection11) {
+    Dangeon::SetGimmickSuccess(Dangeon::kLeverSection);
+    return;
+  }
   Data* data = DataHolder::Get();
   if (data == nullptr || id != kLeverMinecar || data->dangeondata->IsMineCarLeverOn()) return;
   if (Props* car = PropsManager::GetProps(Region::Dangeon, Type::Minecar, Category::Spot, 0, true)) {
