@@ -18,6 +18,7 @@
 #include "dungeon/dangeon.h"
 #include "savedata/item_data.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "world/map.h"
 #include "world/props.h"
@@ -102,6 +103,13 @@ void CharacterMain::FinishedAction(State action) {
 }
 
 void CharacterMain::GiveBackPlay() {
+  if (area == Area::Dangeon_0) {
+    // A solved puzzle's scene keeps the input until it has played.
+    const Dangeon* dangeon = Dangeon::GetInstance();
+    if (dangeon && dangeon->gimmick_success) return;
+    UIMenu::EnabledAll();
+    if (Manager* mgr = Manager::Instance()) mgr->SetChEnabled(true);
+  }
   Map::SetEnabled(true);
   if (Manager* mgr = Manager::Instance()) mgr->SetModeAll();
 }

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "story/events_trigger.h"
 #include "ui/ui.h"
+#include "ui/ui_menu.h"
 #include "world/anode.h"
 #include "world/map.h"
 
@@ -216,6 +217,7 @@ TEST_F(DangeonWalkTest, AWalkShowsBothSectionsWhileTheCameraSlidesAndEndsInTheNe
   EXPECT_EQ(TouchesOn(), AllBut(9));
   EXPECT_FALSE(game_->store().dirty()) << "the section and the hero's node are stored together";
   EXPECT_EQ(Hero()->target_props.get(), nullptr);
+  EXPECT_FALSE(UIMenu::Instance()->hidden) << "the menu bar is back";
 }
 
 TEST_F(DangeonWalkTest, AWalkUpIntoAHidingSectionHidesTheHeroUntilHeIsThere) {
