@@ -177,6 +177,10 @@ class CharacterMain : public Character {
   /// The ring polisher: with a rusty ring held his offer, without one a reminder of where to find them.
   void DoPolishing();
   void DoHint();
+  /// The coliseum keeper's question; OK lets the rank battle's opponents out, cancel gives play back.
+  void DoBattle();
+  /// How many opponents a rank battle lets out at once.
+  static constexpr int kBattleEnemies = 10;
   /// The offer of a hint for a video, before and after the puzzle it is about; without a loaded video the
   /// character only says so.
   void SetHintBefore(std::function<void()> answer_action);

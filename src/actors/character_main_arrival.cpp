@@ -114,9 +114,7 @@ void CharacterMain::DoAction(State action, ItemType item) {
     case State::MinecarFront:
       // A leg of the mine-car ride: the ride moves him on.
       return;
-    case State::Battle:
-      // The rank battle answers through its own screen.
-      return;
+    case State::Battle: DoBattle(); return;
     default: break;
   }
   // Work: nothing may be touched until it ends.

@@ -12,6 +12,7 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
@@ -50,6 +51,11 @@ constexpr int kCriticalFactor = 3;
 constexpr float kSpeedUpHue = 180;
 constexpr float kInvincibleContrast = 2;
 constexpr float kPlainContrast = 1;
+
+/// Where the hearts of a recovery start on the screen: over the hero, wherever the dungeon's camera stands.
+engine::Vec2 HeartsFrom(const CharacterMain& hero) {
+  return hero.object().local_position().xy() - Dangeon::CurrentCameraPosCorrection();
+}
 
 Data* SavedData() { return DataHolder::Get(); }
 
@@ -203,7 +209,7 @@ void CharacterMain::DoPreDeath(ItemType /*item*/) {
         hero->penalties_coin = 0;
         d->Save();
         const auto& heart = d->property->heart;
-        UIHeart::Recovery(heart.max - heart.min, hero->object().local_position().xy(), true);
+        UIHeart::Recovery(heart.max - heart.min, HeartsFrom(*hero), true);
       },
       [self] {
         CharacterMain* hero = self.get();
@@ -302,7 +308,7 @@ void CharacterMain::SetHeartRecovery() {
         d->item->DelItem(ItemType::RecoveryDrink, 1);
         d->Save();
         const auto& heart = d->property->heart;
-        UIHeart::Recovery(heart.max - heart.min, hero->object().local_position().xy(), true);
+        UIHeart::Recovery(heart.max - heart.min, HeartsFrom(*hero), true);
       },
       nullptr);
 }
@@ -325,7 +331,7 @@ void CharacterMain::Recover() {
           CharacterMain* hero = self.get();
           if (!hero) return;
           hero->progress.reset();
-          UIHeart::Recovery(missing, hero->object().local_position().xy(), false);
+          UIHeart::Recovery(missing, HeartsFrom(*hero), false);
         });
     if (UIProgress* bar = progress.get()) {
       const Data::PropsData* island = Data::PropsData::Get(Area::Island, Region::Field);

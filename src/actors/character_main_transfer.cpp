@@ -10,6 +10,7 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/object.h"
 #include "engine/render/raster.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,6 +21,7 @@
 #include "story/ui_escape.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_mini_map.h"
 #include "ui/ui_transfer.h"
 #include "world/anode.h"
 #include "world/astar.h"
@@ -244,6 +246,7 @@ void CharacterMain::FinishMapWarp() {
     mgr->SetModeAll();
     mgr->SetChEnabled(true);
   }
+  if (Dangeon* dangeon = Dangeon::GetInstance()) dangeon->SetBgTouchInvalid(UIMiniMap::debug_warp_section);
 }
 
 // ---- The submarine and the laboratory's elevator ------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // of what he wins.
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "actors/character_main.h"
 #include "actors/effect.h"
@@ -13,8 +15,10 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "savedata/item_data.h"
 #include "ui/ui_heart.h"
+#include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "world/map.h"
 #include "world/props.h"
@@ -90,13 +94,20 @@ void CharacterMain::FinishedAction(State action) {
   }
   if (UIProgress* gauge = progress.get()) gauge->Dispose(0);
   progress.reset();
-  GiveBackPlay();
+  // A puzzle solved by this action plays its scene with the input off; the scene gives the input back.
+  const Dangeon* dungeon = area == Area::Dangeon_0 ? Dangeon::GetInstance() : nullptr;
+  if (!dungeon || !dungeon->gimmick_success) GiveBackPlay();
   target_props.reset();
   ChangeState(State::Idle);
   Occupy();
 }
 
 void CharacterMain::GiveBackPlay() {
+  if (area == Area::Dangeon_0) {
+    // In the dungeon his walks and warps between sections hide the menu bar and stop the characters.
+    UIMenu::EnabledAll();
+    if (Manager* mgr = Manager::Instance()) mgr->SetChEnabled(true);
+  }
   Map::SetEnabled(true);
   if (Manager* mgr = Manager::Instance()) mgr->SetModeAll();
 }
@@ -144,8 +155,10 @@ engine::Vec2 CharacterMain::GetItemPos() const {
 
 void CharacterMain::GetItemAction(ItemType item, int coin, int level) {
   if (IsBuiltItem(item)) return;
-  // In the dungeon a few finds start a section's puzzle from the popup; the dungeon is not in this game yet.
-  EffectGetItem::Show(ManagerObject(), GetItemPos(), item, coin, level, {});
+  // In the dungeon a few finds start a room's scene once their popup has gone.
+  const Props* target = target_props.get();
+  std::function<void()> then = area == Area::Dangeon_0 && target ? Dangeon::GetGimmicAction(item, target->id) : nullptr;
+  EffectGetItem::Show(ManagerObject(), GetItemPos(), item, coin, level, std::move(then));
   PlaySound(SeType::Complete_0);
 }
 

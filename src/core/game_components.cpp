@@ -36,6 +36,7 @@
 #include "core/loading.h"
 #include "core/manager.h"
 #include "core/sorted_manager.h"
+#include "dungeon/dangeon.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
 #include "labo/labo.h"
@@ -60,6 +61,7 @@
 #include "ui/fix_ui.h"
 #include "ui/ui.h"
 #include "ui/ui_alchemy.h"
+#include "ui/ui_battle.h"
 #include "ui/ui_bottle.h"
 #include "ui/ui_cash.h"
 #include "ui/ui_change.h"
@@ -76,6 +78,7 @@
 #include "ui/ui_machine_store.h"
 #include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_mini_map.h"
 #include "ui/ui_polish.h"
 #include "ui/ui_progress.h"
 #include "ui/ui_recovery_store.h"
@@ -214,6 +217,9 @@ void RegisterGameComponents() {
   UIDebug::Register(r);
   // The battle countdown of the underground and the base camp: its three digit cells and its animator.
   UITimer::Register(r);
+  // The dungeon's mini map, which names its symbol; the coliseum keeper's question.
+  UIMiniMap::Register(r);
+  UIBattle::Register(r);
   UIReview::Register(r);
   Recommend::Register(r);
   UIRecommend::Register(r);
@@ -229,8 +235,9 @@ void RegisterGameComponents() {
                       {"anim", FieldKind::Object}},
                      {"LightUp", "LightDown", "LightDownImmediate", "Shutdown", "SetEnabled"});
   r.Add<DateManager>("DateManager", {});
-  // `popup` is the laboratory window of the island scene, `submarine` the escape submarine of the base camp's.
-  r.Add<Map>("Map", {{"popup", FieldKind::Object}, {"submarine", FieldKind::Object}});
+  // `popup` is the laboratory window of the island scene, `submarine` the escape submarine of the base camp's,
+  // `dangeon` the dungeon's controller.
+  r.Add<Map>("Map", {{"popup", FieldKind::Object}, {"submarine", FieldKind::Object}, {"dangeon", FieldKind::Object}});
   Props::Register(r);
   PropsManager::Register(r);
   // The underground's three falling rocks, in the order they are listed.
@@ -254,6 +261,7 @@ void RegisterGameComponents() {
   DebugSubmarine::Register(r);
   UIDevelop::Register(r);
   UIEscape::Register(r);
+  Dangeon::Register(r);
 }
 
 }  // namespace game

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/clock.h"
 #include "engine/store/store.h"
 #include "savedata/alchemy_data.h"
@@ -21,6 +24,7 @@
 #include "savedata/props_data_first_island.h"
 #include "savedata/props_data_underground.h"
 #include "savedata/setting.h"
+#include "world/anode.h"
 #include "world/map.h"
 
 namespace game {
@@ -93,7 +97,10 @@ void Data::Init(bool) {
 }
 
 void Data::CheckDeathPenalty() {
-  if (property->death_penalty != Yes) return;
+  if (property->death_penalty != Yes) {
+    CheckDangeonOutOfRange();
+    return;
+  }
   labo->SetFloor(0);
   dangeondata->SetCurrentSection(DangeonData::kStartSection);
   property->SetRegion(Region::Field);
@@ -105,6 +112,19 @@ void Data::CheckDeathPenalty() {
   }
   property->SetDownState(On);
   property->SetDeathPenalty(false);
+  Save();
+}
+
+void Data::CheckDangeonOutOfRange() {
+  // A hero who lost his last heart in the dungeon wakes where he fell, unless he lies outside the saved section:
+  // then he was on his way into the next one when the game ended, and he starts over at the entrance.
+  if (property->area != Area::Dangeon_0 || property->heart.min != 0) return;
+  const int section = dangeondata->GetCurrentSection();
+  if (Dangeon::IsInRange(section, ANode::GetCoord(Region::Dangeon, ch_main->node_id))) return;
+  Utils::Log("Out of range Section : " + std::to_string(section));
+  dangeondata->SetCurrentSection(DangeonData::kStartSection);
+  ch_main->SetNode(Map::GetRecoverNode(Area::Dangeon_0));
+  property->SetDownState(On);
   Save();
 }
 

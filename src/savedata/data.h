@@ -82,6 +82,9 @@ class Data {
   void Init(bool delete_all = false);
   /// A death that the app ended in the middle of.
   void CheckDeathPenalty();
+  /// Without a death under way: a hero left without hearts in the dungeon outside the saved section goes back to
+  /// its entrance section.
+  void CheckDangeonOutOfRange();
   /// The local clock set back behind the base camp's drink-advert time.
   void CheckTimeIncorrect();
   /// The three steps of a clock found set back, without the test.

@@ -118,6 +118,25 @@ class Events {
   // The first boss: the doctor drinks his brew as the hero comes near.
   static bool DrTrans(Area area, Region region, Object obj, bool force);
 
+  // The dungeon: the way in and the walks between sections, the laboratory doors, what cleared sections reveal,
+  // the mine car and the rank battle's victory.
+  static bool GoDangeon(Area area, Region region, Object obj, bool force);
+  static bool MoveDangeon(Area area, Region region, Object obj, bool force);
+  static bool OpenLabDoor(Area area, Region region, Object obj, bool force);
+  static bool OpenLabDoorLast(Area area, Region region, Object obj, bool force);
+  static bool OpenLabDoorVertical0(Area area, Region region, Object obj, bool force);
+  static bool OpenLabDoorVertical1(Area area, Region region, Object obj, bool force);
+  static bool OpenLabDoorVertical2(Area area, Region region, Object obj, bool force);
+  static bool OpenLabDoorVertical3(Area area, Region region, Object obj, bool force);
+  static bool OpenLabDoorVertical4(Area area, Region region, Object obj, bool force);
+  static bool OpenLabDoorVertical(Area area, Region region, Object obj, bool force, int index);
+  static bool AppearanceBook(Area area, Region region, Object obj, bool force);
+  static bool AppearanceHole(Area area, Region region, Object obj, bool force);
+  static bool DestroyDangeonWall_2(Area area, Region region, Object obj, bool force);
+  static bool MonsterRoom_0(Area area, Region region, Object obj, bool force);
+  static bool RideMinecar(Area area, Region region, Object obj, bool force);
+  static bool BattleWin(Area area, Region region, Object obj, bool force);
+
   static bool SaveOff(Area area, Region region, Object obj, bool force);
   static bool SaveOn(Area area, Region region, Object obj, bool force);
 };

@@ -40,6 +40,8 @@ const PropsData::RegionMetas& PropsData::MetaData() { return Get().meta_data; }
 const PropsData::RegionMetas& PropsData::MetaDataUnderground() { return Get().meta_data_underground; }
 const PropsData::RegionMetas& PropsData::MetaDataBasecamp0() { return Get().meta_data_basecamp0; }
 const PropsData::RegionMetas& PropsData::MetaDataDangeon0() { return Get().meta_data_dangeon0; }
+const PropsData::RegionMetas& PropsData::MetaDataDangeon1() { return Get().meta_data_dangeon1; }
+const PropsData::RegionMetas& PropsData::MetaDataDangeon2() { return Get().meta_data_dangeon2; }
 
 namespace {
 

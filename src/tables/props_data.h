@@ -116,6 +116,9 @@ class PropsData {
   static const RegionMetas& MetaDataUnderground();
   static const RegionMetas& MetaDataBasecamp0();
   static const RegionMetas& MetaDataDangeon0();
+  /// Two further dungeons, which no area leads into: no lookup below reads them.
+  static const RegionMetas& MetaDataDangeon1();
+  static const RegionMetas& MetaDataDangeon2();
 
   // ---- Layout lookups -------------------------------------------------------------------------------------------
   /// Null for an area or region without layout records, or a key without a row.

@@ -20,6 +20,8 @@ PropsData::MetaMap BuildMetaDataBasecampField0();
 PropsData::MetaMap BuildMetaDataIslandField(const PropsFenceRecords& fences);
 PropsData::MetaMap BuildMetaDataLabo();
 PropsData::MetaMap BuildMetaDataDangeon0();
+PropsData::MetaMap BuildMetaDataDangeon1();
+PropsData::MetaMap BuildMetaDataDangeon2();
 
 /// Every table of `PropsData`. The members are built in the order they are declared, which is the order in which
 /// each table may read the ones before it.
@@ -44,12 +46,16 @@ struct PropsData::Tables {
   MetaMap meta_data_island_field = BuildMetaDataIslandField(fence_records);
   MetaMap meta_data_labo = BuildMetaDataLabo();
   MetaMap meta_data_dangeon0_table = BuildMetaDataDangeon0();
+  MetaMap meta_data_dangeon1_table = BuildMetaDataDangeon1();
+  MetaMap meta_data_dangeon2_table = BuildMetaDataDangeon2();
 
   // By region: Field, Popup, Dangeon. The arrays point into this object, which is never copied.
   RegionMetas meta_data{&meta_data_island_field, &meta_data_labo, nullptr};
   RegionMetas meta_data_underground{&meta_data_underground_field, nullptr, nullptr};
   RegionMetas meta_data_basecamp0{&meta_data_basecamp_field0, nullptr, nullptr};
   RegionMetas meta_data_dangeon0{nullptr, nullptr, &meta_data_dangeon0_table};
+  RegionMetas meta_data_dangeon1{nullptr, nullptr, &meta_data_dangeon1_table};
+  RegionMetas meta_data_dangeon2{nullptr, nullptr, &meta_data_dangeon2_table};
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "ui/ui_coin.h"
 #include "ui/ui_heart.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_mini_map.h"
 #include "ui/ui_reward.h"
 #include "ui/ui_timer.h"
 
@@ -35,6 +36,7 @@ constexpr std::string_view kCoin = "coin";
 constexpr std::string_view kMenu = "menu";
 constexpr std::string_view kReward = "reward";
 constexpr std::string_view kBattleTimer = "battle_timer";
+constexpr std::string_view kMiniMap = "map";
 
 // Fades of the films, in waits of 0.01 s.
 constexpr float kVeilSteps = 10;
@@ -101,6 +103,8 @@ void UI::Init() {
   const Data* data = SavedData();
   const Area area = data ? data->property->area : Area::None;
   if (area == Area::UnderGround || area == Area::BaseCamp_0) UITimer::Init(root->FindChild(kBattleTimer));
+  // Only the dungeon has a mini map.
+  if (area == Area::Dangeon_0) UIMiniMap::Init(root->FindChild(kMiniMap));
   SetFilm(false, false);
   if (engine::SpriteRenderer* front = ui->front_film.get()) {
     ui->opening_text_en = Utils::GetComponent<CustomText>(&front->object(), kTextEn);

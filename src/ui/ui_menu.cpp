@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "ui/ui.h"
 #include "ui/ui_item.h"
+#include "ui/ui_mini_map.h"
 #include "ui/ui_reward.h"
 #include "ui/ui_setting.h"
 
@@ -153,7 +154,7 @@ void UIMenu::Close() {
 }
 
 void UIMenu::OnHideCompleted() {
-  // The mini map of the dungeon comes back here once it is on the scene.
+  UIMiniMap::SetActive(true);
   if (engine::SpriteRenderer* sr = rednerers[engine::Index(Type::Menu)].get())
     sr->set_sprite(SpriteAsset::GetMenuButton(1));
   SetActiveAll(false);

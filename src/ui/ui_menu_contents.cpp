@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_mini_map.h"
 #include "world/map.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void UIMenuContents::Init() {
 }
 
 void UIMenuContents::OnCompleted() {
-  // The dungeon's mini map hides here once it is on the scene.
+  UIMiniMap::SetActive(false);
   if (TouchEvent* button = b_close.get()) button->SetEnabled(true);
 }
 
@@ -51,7 +52,7 @@ void UIMenuContents::OnClose() {
 }
 
 void UIMenuContents::OnHideCompleted() {
-  // The dungeon's mini map shows again here once it is on the scene.
+  UIMiniMap::SetActive(true);
   object().Destroy();
   UIMenu::Resume();
 }

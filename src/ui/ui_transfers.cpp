@@ -3,13 +3,16 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "actors/character_main.h"
 #include "actors/enemy_manager.h"
+#include "content/sound.h"
 #include "core/data_holder.h"
 #include "core/loading.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/content.h"
 #include "engine/runtime.h"
 #include "savedata/character_data.h"
@@ -134,9 +137,20 @@ void UI::SetTransferDangeon() {
   Load(*data, kDangeonScene);
 }
 
-void UI::SetMovedangeon(int section_id, Action /*action*/) {
-  // A walk into a neighbouring section happens inside the dungeon scene, which this game does not have yet.
-  if (section_id != kLeaveDangeon) return;
+void UI::SetMovedangeon(int section_id, Action action) {
+  if (section_id != kLeaveDangeon) {
+    Dangeon* dangeon = Dangeon::GetInstance();
+    if (!dangeon) return;
+    // Walking out of the rank battle ends it.
+    if (dangeon->is_battle_mode) {
+      dangeon->is_battle_mode = false;
+      Sound::PlayBgm(Sound::BgmType::Dungeon_1, true, true);
+    }
+    dangeon->is_moving = true;
+    DisposeAllEnemies();
+    dangeon->Move(section_id, std::move(action));
+    return;
+  }
   Data* data = Prepare(kBaseCampScene);
   if (!data) return;
   Help::SetActive(false);
@@ -146,10 +160,13 @@ void UI::SetMovedangeon(int section_id, Action /*action*/) {
   Load(*data, kBaseCampScene);
 }
 
-void UI::SetWarpSection(int /*current_props_id*/, Action /*action*/) {
+void UI::SetWarpSection(int current_props_id, Action action) {
   Help::SetActive(false);
   DisposeAllEnemies();
-  // The warp itself belongs to the dungeon scene, which this game does not have yet.
+  Dangeon* dangeon = Dangeon::GetInstance();
+  if (!dangeon) return;
+  dangeon->is_moving = true;
+  dangeon->Warp(current_props_id, std::move(action));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "actors/character.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/content.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
@@ -42,12 +43,18 @@ Map* Map::Init(Manager* manager, Area area) {
   map->running = true;
   map->PopupInit();
   map->SubmarineInit();
+  map->DangeonInit();
   return map;
 }
 
 void Map::PopupInit() {
   if (area != Area::Island) return;
   if (Popup* window = popup.get()) window->Init(this, area);
+}
+
+void Map::DangeonInit() {
+  if (area != Area::Dangeon_0) return;
+  if (Dangeon* d = dangeon.get()) d->Init();
 }
 
 void Map::SubmarineInit() {
@@ -58,12 +65,17 @@ void Map::SubmarineInit() {
 void Map::Configure(const engine::Fields& fields) {
   if (engine::Object* o = fields.GetObject("popup")) popup = o->GetComponent<Popup>();
   if (engine::Object* o = fields.GetObject("submarine")) submarine = o->GetComponent<Submarine>();
+  if (engine::Object* o = fields.GetObject("dangeon")) dangeon = o->GetComponent<Dangeon>();
 }
 
-void Map::Post(Character* hero, EnemyManager* /*enemy_m*/) {
+void Map::Post(Character* hero, EnemyManager* enemy_m) {
   main = hero;
   const bool in_dangeon = data && data->property->region == Region::Dangeon;
   InitArrowNodes(*astar, area, in_dangeon ? Region::Dangeon : Region::Field);
+  if (area == Area::Dangeon_0) {
+    if (Dangeon* d = dangeon.get()) d->Post(hero, enemy_m);
+    return;
+  }
   if (area != Area::BaseCamp_0) return;
   if (Submarine* sub = submarine.get(); sub && sub->IsComplete()) sub->OpenDock();
 }

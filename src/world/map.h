@@ -108,13 +108,16 @@ class Map : public MyMono {
   /// The map component of the manager's object becomes the current map; lays the grid of the area's main region,
   /// its nodes and blockers. Null, with an error, when the manager's object carries no map.
   static Map* Init(Manager* manager, Area area);
-  /// Once the characters exist: applies the fence rules; in the base camp a finished submarine opens the dock.
+  /// Once the characters exist: applies the fence rules; in the base camp a finished submarine opens the dock; in
+  /// the dungeon the controller shows the saved section and restores the rest.
   void Post(Character* hero, EnemyManager* enemy_m);
   static Map* Instance() { return instance.get(); }
   /// On the island: sets up the laboratory window the scene gives the map.
   void PopupInit();
   /// In the base camp: shows the submarine as far as it is built.
   void SubmarineInit();
+  /// In the dungeon: sets up its controller, which the scene gives the map.
+  void DangeonInit();
 
   /// The laboratory window's grid for Popup, the map's own grid for any other region; null without a map.
   static AStar* GetAStar(Region region);

@@ -4,6 +4,7 @@
 #include "world/map.h"
 
 #include "actors/character.h"
+#include "dungeon/dangeon.h"
 #include "story/events.h"
 #include "world/popup.h"
 
@@ -83,8 +84,11 @@ std::span<const int> Map::TriggersAt(const TriggerTable* table, int node_id) {
 }
 
 std::span<const int> Map::EventFire(Area area, Region region, int node_id, Character* ch) {
-  // The hero's nodes in the dungeon belong to the dungeon's sections alone.
-  if (ch && ch->category == Category::Main && region == Region::Dangeon) return {};
+  // The dungeon's nodes belong to its sections, and only the hero's steps there fire anything.
+  if (region == Region::Dangeon) {
+    if (ch && ch->category == Category::Main) Dangeon::EventTriggerDangeon(area, node_id, ch);
+    return {};
+  }
   // Inside the laboratory window the floor's own stairs and walls come first.
   if (ch && ch->category == Category::Main && region == Region::Popup)
     if (Map* map = Instance())

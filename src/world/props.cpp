@@ -12,12 +12,15 @@
 #include "core/manager.h"
 #include "core/sorted_manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/animator.h"
 #include "engine/fields.h"
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
+#include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "tables/props_data.h"
 #include "world/light_object.h"
@@ -27,8 +30,9 @@
 namespace game {
 namespace {
 
-// The parents of the dungeon's objects are named for their section: "section_" and its number.
-constexpr std::size_t kSectionPrefixLength = 8;
+// The dungeon's objects stand under an object named for their section: "section_" and its number.
+constexpr std::string_view kSectionPrefix = "section_";
+constexpr std::size_t kSectionPrefixLength = kSectionPrefix.size();
 constexpr float kPrepareAlpha = 0.5f;
 // Smoke in the dungeon rises from the foot of the object rather than its middle.
 constexpr float kDangeonSmokeShift = -20;
@@ -139,17 +143,28 @@ void Props::Init(Area area_, Region region_, PropsManager* props_m_) {
 }
 
 void Props::SetDangeon() {
-  if (engine::Object* parent = object().parent()) {
-    const std::string& name = parent->name();
+  // The section is the nearest ancestor named for it; the objects stand under its "props" child.
+  for (engine::Object* up = object().parent(); up; up = up->parent()) {
+    const std::string& name = up->name();
+    if (name.size() <= kSectionPrefixLength || !name.starts_with(kSectionPrefix)) continue;
     int section = 0;
-    if (name.size() > kSectionPrefixLength) {
-      const char* first = name.data() + kSectionPrefixLength;
-      const char* last = name.data() + name.size();
-      if (std::from_chars(first, last, section).ec != std::errc{}) section = 0;
-    }
+    const char* first = name.data() + kSectionPrefixLength;
+    const char* last = name.data() + name.size();
+    if (std::from_chars(first, last, section).ec != std::errc{}) section = 0;
     ground = section;
+    break;
   }
   w_pos = true;
+  if (type == Type::Dangeon_Treasure_0) JoinTreasureList();
+}
+
+void Props::JoinTreasureList() {
+  Dangeon* dangeon = Dangeon::GetInstance();
+  const Data* data = DataHolder::Get();
+  if (!dangeon || !data || GetState() != State::Exist) return;
+  // Only a chest the player can reach and open may hide the ring or the gold.
+  if (!data->dangeondata->IsSectionArrival(ground) || level > data->item->GetLevel(ItemType::Pickaxe)) return;
+  dangeon->treasure_list.emplace_back(this);
 }
 
 void Props::_init() {

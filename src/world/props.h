@@ -203,6 +203,8 @@ class Props : public Updater {
   /// The second phase of `Init`, for a state the category sets up.
   void _init();
   void SetDangeon();
+  /// A chest in reach joins the dungeon's list of those that may hide the ring or the gold.
+  void JoinTreasureList();
   void SetSr(int sorting_layer, int order);
   void SetShadow(int order);
   void SetLight(int order);

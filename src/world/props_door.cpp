@@ -26,7 +26,8 @@ void PropsDoor::DoorAction(int open) {
 void PropsDoor::LabDoorAction(float speed) {
   if ((speed == 1 && is_open) || GetState() == State::NotExist) return;
   if (animator) Utils::Play(animator.get(), IsVertical() ? kLabDoorVertical : kLabDoor, speed, 0, Utils::NonRebind);
-  is_open = true;
+  // Speed 0 rests on the first frame: the door is shut again and may be seen to open later.
+  is_open = speed > 0;
 }
 
 void PropsDoor::DestroyColliery() {

@@ -18,6 +18,7 @@
 #include "core/manager.h"
 #include "core/sorted_manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
 #include "engine/object.h"
@@ -114,6 +115,7 @@ void PropsObstacle::FinishedAction(CharacterState action, Character* ch) {
   if (data != nullptr) data->Save();
   SortedManager::Remove(region, ground, this);
   Dispose(true);
+  if (area == Area::Dangeon_0 && type == Type::Dangeon_Gimmick_1) Dangeon::CheckGimmic(id);
 }
 
 void PropsObstacle::StateTransition(State activate, bool forced) {
@@ -154,7 +156,8 @@ engine::Routine PropsObstacle::FlyingCoin(int coin, float delay_time, std::funct
     CharacterMain* hero = PropsFields::Hero();
     if (ui == nullptr || hero == nullptr) co_return;
     engine::Random& random = engine::Runtime::current()->random();
-    const engine::Vec2 from = Manager::ConvLocalPos(hero->object().position().xy()) +
+    const engine::Vec2 from = Manager::ConvLocalPos(hero->object().position().xy()) -
+                              Dangeon::CurrentCameraPosCorrection() +
                               engine::Vec2{static_cast<float>(random.Range(-kSpreadX, kSpreadX)),
                                            kAboveHead + static_cast<float>(random.Range(-kSpreadY, kSpreadY))};
     EffectFlying::CreateCoin(&ui->object(), from, UICoin::GetTarget(), kSortingOrder, i == 0 ? arrived : nullptr);

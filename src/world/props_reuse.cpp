@@ -14,13 +14,16 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/enum.h"
 #include "engine/fields.h"
+#include "engine/random.h"
 #include "engine/runtime.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/enemy_managed.h"
 #include "savedata/item_data.h"
 #include "savedata/props_data_base_camp0.h"
+#include "ui/ui_cash.h"
 #include "world/props_fields.h"
 
 namespace game {
@@ -199,6 +202,7 @@ void PropsReuse::FinishedAction(CharacterState action, Character* ch) {
     Flush();
   } else if (data != nullptr && type == Type::Dangeon_Treasure_0 && data->dangeondata->GetGoldTreasureID() == id) {
     data->dangeondata->SetGoldTreasure(-1);
+    PayGold();
   } else if (data != nullptr && reward_item.type != ::game::ItemType::None) {
     BurstInto(ch);
     data->item->AddItem(reward_item.type, reward_item.count);
@@ -302,13 +306,33 @@ void PropsReuse::OnAnimationEvent(std::string_view method, const engine::EventAr
 void PropsReuse::SetDangeonTreasureItem() {
   const int bonus = DungeonBonus();
   if (IsTreasure(type)) {
-    // The chests draw from the dungeon's treasure tables; without a table the reward stays as it is.
-    lucky = false;
+    DrawTreasure(bonus);
     return;
   }
   int count = std::min(reward_item.count + bonus, kRewardLimit);
   if (type == Type::RecoveryDrink) count = 1;
   SetRewardItem(reward_item.type, count);
+}
+
+void PropsReuse::DrawTreasure(int bonus) {
+  const std::vector<Data::DropItem>& list = Dangeon::GetTreasure(type);
+  const int drawn = Utils::GetRandomVariableIndex(Data::DropItem::GetRandomIndex(list));
+  if (drawn < 0 || drawn >= static_cast<int>(list.size())) return;
+  const Data::DropItem& entry = list[static_cast<std::size_t>(drawn)];
+  // A better tool finds more more often: the pickaxe at chests and boxes, the shovel in the scrap.
+  const Data* data = SaveData();
+  const ::game::ItemType tool = type == Type::Dangeon_Scrap ? ::game::ItemType::Shovel : ::game::ItemType::Pickaxe;
+  const int tool_level = data != nullptr ? data->item->GetLevel(tool) : 0;
+  lucky = engine::Runtime::current()->random().Range(0, 100) < std::max(kLuckyMin, tool_level);
+  const int count = (lucky ? entry.item.count + bonus : bonus + 1) + bonus;
+  SetRewardItem(entry.item.type, std::min(count, kRewardLimit));
+}
+
+void PropsReuse::PayGold() {
+  const Data* data = SaveData();
+  const int pickaxe = data != nullptr ? data->item->GetLevel(::game::ItemType::Pickaxe) : 0;
+  const int coins = engine::Runtime::current()->random().Range(pickaxe, 3 * pickaxe);
+  if (coins > 0) UICash::CoinAction(coins, nullptr);
 }
 
 void PropsReuse::BurstInto(Character* ch) const {

@@ -86,6 +86,10 @@ class PropsReuse : public Props {
  private:
   /// The reward raised by the dungeon's enemy level, or drawn from a chest's table.
   void SetDangeonTreasureItem();
+  /// A dungeon treasure draws its next reward from its kind's list; a lucky roll gives more.
+  void DrawTreasure(int bonus);
+  /// The gold chest pays a handful of coins, more with a better pickaxe.
+  void PayGold();
   void SetGoddessImage(ItemType item_type);
   /// The server shows it waits, or that it is spent.
   void SetDrinkAnim();

@@ -11,6 +11,7 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "dungeon/dangeon_gimmick.h"
 #include "engine/animator.h"
 #include "engine/enum.h"
@@ -80,6 +81,10 @@ void PropsSpot::StateTransition(State activate, bool forced) {
 void PropsSpot::FinishedAction(CharacterState action, Character* ch) {
   switch (type) {
     case Type::Lever: TouchLever(); break;
+    case Type::Lab_Culturemedium:
+      ChangeMediumColor();
+      Dangeon::CheckGimmic(id);
+      break;
     case Type::Anvil_0:
     case Type::Anvil_1:
       // The forged item the crafting screen showed on the anvil goes.
@@ -122,6 +127,14 @@ void PropsSpot::SetCultureMediumColor(CultureMedium medium) {
   if (animator) Utils::Play(animator.get(), std::string(kMediumColor) + name, 1, 0, Utils::NonRebind);
 }
 
+void PropsSpot::ChangeMediumColor() {
+  const CultureMedium now = Dangeon::GetMediumColor(id);
+  const CultureMedium next =
+      now == CultureMedium::GREEN ? CultureMedium::OFF : static_cast<CultureMedium>(engine::ToInt(now) + 1);
+  Dangeon::ChangeCultureColor(id, next);
+  SetCultureMediumColor(next);
+}
+
 void PropsSpot::TouchLever() {
   Data* data = DataHolder::Get();
   if (data == nullptr) return;
@@ -141,6 +154,10 @@ void PropsSpot::SetLeverAnimation(bool onoff) {
   if (animator) Utils::Play(animator.get(), onoff ? kLeverOn : kLeverOff, 1, 0, Utils::NonRebind);
 }
 
+void PropsSpot::PoseLever(bool onoff) {
+  if (animator) Utils::Play(animator.get(), onoff ? kLeverOn : kLeverOff, 0, 1, Utils::NonRebind);
+}
+
 void PropsSpot::SetSorting(int layer, int order) {
   SetSr(layer, order);
   if (renderers.empty() || !renderers[0]) return;
@@ -156,6 +173,10 @@ void PropsSpot::SetSorting(int layer, int order) {
 }
 
 void PropsSpot::EndLeverAnimation() {
+  if (id == kLeverSection11) {
+    Dangeon::SetGimmickSuccess(Dangeon::kLeverSection);
+    return;
+  }
   Data* data = DataHolder::Get();
   if (data == nullptr || id != kLeverMinecar || data->dangeondata->IsMineCarLeverOn()) return;
   if (Props* car = PropsManager::GetProps(Region::Dangeon, Type::Minecar, Category::Spot, 0, true)) {

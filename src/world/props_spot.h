@@ -51,9 +51,13 @@ class PropsSpot : public Props {
   void PlayTransfer();
   /// Poses a culture medium in its colour.
   void SetCultureMediumColor(CultureMedium medium);
+  /// A culture medium takes its next colour, OFF after GREEN, and shows it.
+  void ChangeMediumColor();
   void TouchLever();
-  /// Poses a lever on or off.
+  /// Plays a lever's pull on or off; the end of "lever_on" acts as a pull does.
   void SetLeverAnimation(bool onoff);
+  /// Shows a lever's last pose on or off, without playing it, so that its end does nothing.
+  void PoseLever(bool onoff);
   /// Moves the submarine between the background and the screen.
   void SetSorting(int layer, int order);
   /// The end of "lever_on".

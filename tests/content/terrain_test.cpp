@@ -46,9 +46,10 @@ engine::Sprite Paint(const TerrainGrid& g) {
 
 TEST(TerrainTest, KnowsEachKindAndWhetherItCanBeWalked) {
   const std::map<std::string, bool> expected = {
-      {"sea", false}, {"sand", true},  {"grass", true},       {"forest", false},   {"cliff", false},
-      {"path", true}, {"deck", true},  {"stone_floor", true}, {"lab_floor", true}, {"stone_wall", false},
-      {"cave", true}, {"rock", false}, {"pool", false},       {"moss", true},      {"shallows", true}};
+      {"sea", false},      {"sand", true},       {"grass", true},       {"forest", false},   {"cliff", false},
+      {"path", true},      {"deck", true},       {"stone_floor", true}, {"lab_floor", true}, {"stone_wall", false},
+      {"cave", true},      {"rock", false},      {"pool", false},       {"moss", true},      {"shallows", true},
+      {"dark_cave", true}, {"dark_rock", false}, {"lab_wall", false},   {"dark_moss", true}, {"flagstone", true}};
   EXPECT_EQ(TerrainKinds(), expected);
 }
 
@@ -145,7 +146,7 @@ TEST(TerrainTest, ShallowsArePaintedAsOneWithThePoolTheyLieIn) {
 TEST(TerrainTest, DeepRockAndDeepWaterRunOnDarkToThePicturesEdge) {
   // Far from the one patch of floor in the corner, rock and pool alike are plain dark, so that the picture's edge
   // meets the dark around it without a seam.
-  for (const char* kind : {"rock", "pool"}) {
+  for (const char* kind : {"rock", "dark_rock", "pool"}) {
     std::vector<std::string> rows(10, "XXXXXXXXXX");
     rows[0] = "ooXXXXXXXX";
     const engine::Sprite s = Paint(Grid(rows, {{'o', "cave"}, {'X', kind}}));

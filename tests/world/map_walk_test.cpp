@@ -87,7 +87,7 @@ TEST_F(MapWalkTest, AReleasedPointerMovesTheHeroOnlyWhileTheMapRuns) {
   EXPECT_EQ(WalkTo(), Id(3, 1));
 }
 
-TEST_F(MapWalkTest, NodeTriggersGoToTheAreaTableExceptTheHerosInTheDungeon) {
+TEST_F(MapWalkTest, NodeTriggersGoToTheAreaTableButTheDungeonsNodesAreItsSectionsOwn) {
   Character* enemy = Other(Id(10, 0));
   const auto fired = [](Area area, Region region, int node, Character* ch) {
     const auto t = Map::EventFire(area, region, node, ch);
@@ -98,7 +98,7 @@ TEST_F(MapWalkTest, NodeTriggersGoToTheAreaTableExceptTheHerosInTheDungeon) {
   EXPECT_EQ(fired(Area::Island, Region::Field, 713, enemy), fences);
   EXPECT_EQ(fired(Area::Island, Region::Popup, 713, hero_), fences);
   EXPECT_EQ(fired(Area::BaseCamp_0, Region::Dangeon, 1585, hero_), std::vector<int>{});
-  EXPECT_EQ(fired(Area::BaseCamp_0, Region::Dangeon, 1585, enemy), Map::TriggerList({T::GoDangeon}));
+  EXPECT_EQ(fired(Area::BaseCamp_0, Region::Dangeon, 1585, enemy), std::vector<int>{}) << "enemies fire nothing there";
   EXPECT_EQ(fired(Area::Island, Region::Field, 714, hero_), Map::TriggerList({T::CloseFence_0}));
   EXPECT_EQ(fired(Area::Island, Region::Field, 143, hero_), std::vector<int>{});
 }

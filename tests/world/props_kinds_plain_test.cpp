@@ -61,7 +61,7 @@ TEST_F(PropsPlainKindsTest, AnIslandGateIsShownShutAfterEveryChangeAndOpensWhenA
   EXPECT_EQ(SpriteOf(gate), "fence_wood_0_open");
 }
 
-TEST_F(PropsPlainKindsTest, ALaboratoryDoorHeldShutCountsAsOpenedSoOnlyAFasterOpeningPlaysAgain) {
+TEST_F(PropsPlainKindsTest, ALaboratoryDoorHeldShutOpensLaterButAnOpenedOneOnlyOpensAgainFaster) {
   // The animator keeps its states by pointer, so they outlive the scene.
   static const engine::Clip opening{"lab_door", 1, false, {}, {}};
   static const engine::Clip other{"other", 1, false, {}, {}};
@@ -72,8 +72,12 @@ TEST_F(PropsPlainKindsTest, ALaboratoryDoorHeldShutCountsAsOpenedSoOnlyAFasterOp
   pm_->Prepare();
 
   door->LabDoorAction(0);
-  EXPECT_TRUE(door->is_open);
+  EXPECT_FALSE(door->is_open) << "held on its first frame, the door is shut";
   EXPECT_EQ(anim->current_state(), "lab_door");
+  anim->Play("other", 1, 0);
+  door->LabDoorAction(1);
+  EXPECT_TRUE(door->is_open);
+  EXPECT_EQ(anim->current_state(), "lab_door") << "a shut door is seen to open";
   anim->Play("other", 1, 0);
   door->LabDoorAction(1);
   EXPECT_EQ(anim->current_state(), "other") << "an opened door does not open again at the usual speed";

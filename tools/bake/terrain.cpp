@@ -10,7 +10,7 @@ namespace {
 
 // How a terrain is drawn. Ground lies flat; a raised terrain (canopy, cliff, wall) has a face or crowns and throws a
 // shadow down and to the right, away from the light in the upper left.
-enum class Look { Sea, Sand, Grass, Forest, Cliff, Path, Deck, Floor, Wall, CaveFloor, Pool, Moss };
+enum class Look { Sea, Sand, Grass, Forest, Cliff, Path, Deck, Floor, Wall, CaveFloor, Pool, Moss, StoneCave, Panel };
 
 struct Kind {
   std::string_view name;
@@ -23,7 +23,7 @@ struct Kind {
 };
 
 // The table the painter and the baker share; the index is the terrain id used below.
-constexpr std::array<Kind, 15> kKinds = {{
+constexpr std::array<Kind, 20> kKinds = {{
     {"sea", false, Look::Sea, false, 0, {'D', 'c', 'C', 'i'}},
     {"sand", true, Look::Sand, false, 1, {'T', 'n', 'w', 't'}},
     {"grass", true, Look::Grass, false, 2, {'F', 'g', 'G', 'h'}},
@@ -41,6 +41,14 @@ constexpr std::array<Kind, 15> kKinds = {{
     {"moss", true, Look::Moss, false, 1, {'f', 'F', 'g', 'G'}},
     // Pool water on the walk grid: cells the Kraken rises through and bridges are laid on. Painted as the pool.
     {"shallows", true, Look::Pool, false, 0, {'k', 'd', 'D', 'c'}},
+    // The dungeon: a floor of dark grey-blue stone, worn smooth and wet in places, and the rock it is cut from.
+    {"dark_cave", true, Look::StoneCave, false, 1, {'k', 'k', 'K', 's'}},
+    {"dark_rock", false, Look::Cliff, false, 5, {'k', 'K', 's', 'k'}},
+    // Its moss grows low and dark in the damp, and its dressed floors have moss in their joints.
+    {"dark_moss", true, Look::Moss, false, 1, {'k', 'f', 'F', 'g'}},
+    {"flagstone", true, Look::Floor, true, 1, {'K', 's', 'S', 'F'}},
+    // The laboratory under it: walls of riveted metal panels with a teal stripe.
+    {"lab_wall", false, Look::Panel, true, 5, {'K', 'S', 'l', 'c'}},
 }};
 
 constexpr int kNone = -1;
@@ -105,6 +113,9 @@ constexpr Stamp kPathPebble{2, 2, "lStB"};
 constexpr Stamp kPathStone{3, 2, ".l.lSB"};
 constexpr Stamp kCavePebble{2, 2, "VsKk"};
 constexpr Stamp kCaveGlint{2, 2, "P.pV"};
+constexpr Stamp kStonePebble{2, 2, "SsKk"};
+constexpr Stamp kStoneCrack{4, 2, "k..kkk.."};
+constexpr Stamp kStoneDrip{3, 2, ".c.dDd"};
 constexpr Stamp kMossTuft{3, 2, "g.gFgF"};
 constexpr Stamp kMossBloom{2, 2, "P.Fp"};
 constexpr Stamp kFloorCrack{3, 2, "K...KK"};
@@ -133,7 +144,8 @@ class Painter {
     const int pool = FindKind("pool");
     shore_dist_ = Distance([&](int k) { return k != pool; });
     const int rock = FindKind("rock");
-    rock_depth_ = Distance([&](int k) { return k != rock; });
+    const int dark_rock = FindKind("dark_rock");
+    rock_depth_ = Distance([&](int k) { return k != rock && k != dark_rock; });
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) out_[Index(x, y)] = Ground(x, y);
     Shadows();
@@ -369,11 +381,14 @@ class Painter {
         if (c == k.ramp[2] && off_path_dist_[i] <= 2) return k.ramp[1];
         return c;
       }
-      case Look::CaveFloor: {
+      case Look::CaveFloor:
+      case Look::StoneCave: {
         const float n = 0.8f * Noise(x, y, 8.0f, grid_.seed + 71) + 0.2f * Noise(x, y, 3.0f, grid_.seed + 72);
-        if (n > 0.74f) return 'V';
+        if (n > 0.74f) return k.ramp[3];
+        // The dungeon's stone is worn smoother than the cave's: fewer and smaller dark hollows.
+        if (k.look == Look::StoneCave) return n < 0.22f ? k.ramp[0] : k.ramp[2];
         if (n < 0.3f) return 'K';
-        return 'v';
+        return k.ramp[2];
       }
       case Look::Pool: return PoolWater(k, id, x, y);
       case Look::Moss: {
@@ -395,6 +410,7 @@ class Painter {
       }
       case Look::Cliff: return CliffFace(k, id, x, y);
       case Look::Wall: return WallFace(k, id, x, y);
+      case Look::Panel: return PanelFace(k, id, x, y);
       case Look::Deck: return DeckPlanks(x, y);
       case Look::Floor: return FloorTiles(k, x, y);
     }
@@ -517,6 +533,29 @@ class Painter {
     return k.ramp[1];
   }
 
+  // Metal panels twelve pixels wide, the full height of the face: a lit seam on the left of each and a dark one on
+  // its right, two rivets under the coping and a teal stripe along the foot. The top is dark inside a lit rim.
+  char PanelFace(const Kind& k, int id, int x, int y) const {
+    constexpr int kFace = 10;
+    constexpr int kPanel = 12;
+    const int down = RunDown(x, y, id, kFace + 1);
+    if (down >= kFace) {
+      const int left = x > 0 ? kind_[Index(x - 1, y)] : id;
+      const int right = x + 1 < w_ ? kind_[Index(x + 1, y)] : id;
+      const int above = y > 0 ? kind_[Index(x, y - 1)] : id;
+      if (left != id || right != id || above != id) return k.ramp[1];
+      return 'k';
+    }
+    if (down == kFace - 1) return k.ramp[2];  // the coping's lit edge
+    if (down == 0) return k.ramp[0];          // the foot
+    const int bx = x % kPanel;
+    if (bx == kPanel - 1) return k.ramp[0];
+    if (bx == 0) return k.ramp[2];
+    if (down == 2) return k.ramp[3];
+    if (down == kFace - 3 && (bx == 2 || bx == kPanel - 3)) return k.ramp[0];  // rivets
+    return down < 2 ? 's' : k.ramp[1];
+  }
+
   // Planks laid across, five pixels to a plank: a lit top edge, a dark gap, joints staggered by the seed.
   char DeckPlanks(int x, int y) const {
     constexpr int kPlank = 5;
@@ -577,7 +616,8 @@ class Painter {
       case Look::Sand: return 'T';
       case Look::Grass: return 'F';
       case Look::Path: return 't';
-      case Look::CaveFloor: return 'k';
+      case Look::CaveFloor:
+      case Look::StoneCave: return 'k';
       case Look::Moss: return 'f';
       default: return k.ramp[0];
     }
@@ -631,6 +671,7 @@ class Painter {
     static constexpr Scatter kSand[] = {{&kPebble, 0.08f}, {&kShell, 0.06f}, {&kBeachTuft, 0.05f}};
     static constexpr Scatter kPath[] = {{&kPathPebble, 0.25f}, {&kPathStone, 0.1f}};
     static constexpr Scatter kCave[] = {{&kCavePebble, 0.2f}, {&kCaveGlint, 0.05f}};
+    static constexpr Scatter kStone[] = {{&kStonePebble, 0.16f}, {&kStoneCrack, 0.06f}, {&kStoneDrip, 0.04f}};
     static constexpr Scatter kMoss[] = {{&kMossTuft, 0.22f}, {&kMossBloom, 0.06f}};
     static constexpr Scatter kFloor[] = {{&kFloorCrack, 0.05f}, {&kFloorMoss, 0.03f}};
     for (int r = 0; r < grid_.rows; ++r) {
@@ -642,6 +683,7 @@ class Painter {
           case Look::Sand: list = {kSand, std::size(kSand)}; break;
           case Look::Path: list = {kPath, std::size(kPath)}; break;
           case Look::CaveFloor: list = {kCave, std::size(kCave)}; break;
+          case Look::StoneCave: list = {kStone, std::size(kStone)}; break;
           case Look::Floor: list = {kFloor, std::size(kFloor)}; break;
           case Look::Moss: list = {kMoss, std::size(kMoss)}; break;
           default: continue;

@@ -113,7 +113,7 @@ class Player : public RoutePlayer {
   static game::Data* Saved() { return game::DataHolder::Get(); }
   static game::CharacterMain* Hero() { return game::Manager::Main(); }
   game::Props* PropsOf(const std::string& object) {
-    engine::Object* o = driver_.Find("Manager/" + object);
+    engine::Object* o = driver_.Find(ScenePath(object));
     return o ? o->GetComponent<game::Props>() : nullptr;
   }
   int Held(game::ItemType item) const {
@@ -423,7 +423,7 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     const int held_before = step.item != game::ItemType::None ? Held(step.item) : 0;
     const PropsState state_before = p->GetState();
     const auto goal = [&] { return Goal(step, PropsOf(step.object)); };
-    if (!TapAndWork("Manager/" + object + "/touch", goal, why)) return false;
+    if (!TapAndWork(ScenePath(object) + "/touch", goal, why)) return false;
     const game::Props* after = PropsOf(object);
     const bool changed = !after || after->GetState() != state_before ||
                          (step.item != game::ItemType::None && Held(step.item) != held_before);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kMaxChapters = 64;  // a longer chain of "after" lines is a loop
 constexpr int kLastFloor = 21;    // the laboratory proper, under the last cellar
+constexpr int kDangeonRooms = 25;
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -132,6 +133,14 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
     step.item = item(w[1]);
     step.count = static_cast<int>(count);
     step.floor = static_cast<int>(floor);
+  } else if (deed == "room" && w.size() == 2) {
+    double room = 0;
+    if (w[1] != "0" && (!Number(w[1], room) || room != static_cast<int>(room) || room >= kDangeonRooms)) {
+      why = "the dungeon's rooms are 0 to " + std::to_string(kDangeonRooms - 1);
+      return false;
+    }
+    step.deed = Deed::Room;
+    step.count = static_cast<int>(room);
   } else if (deed == "level" && w.size() == 4) {
     double level = 0;
     if (!Number(w[2], level) || level != static_cast<int>(level)) {

@@ -39,16 +39,19 @@ enum class Deed {
   Kraken,  // walk where the Kraken can be struck from, wherever it rises, until it has fallen
   // The base camp's steps:
   Ask,  // walk up to someone or something and answer what comes up, a screen or a word, until it is over
+  // The dungeon's steps:
+  Room,  // walk from room to room of the dungeon by their passages until he stands in the room of that number
 };
 
 /// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
-/// them ("props_obstacle/tree_1_0"); the route taps the child "touch" of each.
+/// them ("props_obstacle/tree_1_0"), or in the dungeon by their path from its rooms ("dangeon/section_2/props/...");
+/// the route taps the child "touch" of each.
 struct RouteStep {
   Deed deed;
   std::string object;              // the object of the deed; for Gather, the first of the sources
   ItemType item = ItemType::None;  // Gather, Craft: the item to hold; Level: the tool; Sell: the goods
-  int count = 1;                   // Gather, Sell, Vases: how many; Stairs: floor; Level: level; BuyHearts: hearts
-  int floor = -1;                  // Vases: the floor of the laboratory whose vases are broken
+  int count = 1;   // Gather, Sell, Vases: how many; Stairs: floor; Level: level; BuyHearts: hearts; Room: room
+  int floor = -1;  // Vases: the floor of the laboratory whose vases are broken
   EventsTrigger moment = EventsTrigger::None;  // WaitFor: the story moment
   std::vector<std::string> sources;            // Gather: the renewable objects to take turns on, nearest first
   double limit = 0;                            // game seconds the step may take; 0 takes the deed's usual limit

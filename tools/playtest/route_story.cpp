@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -21,11 +22,13 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "driver.h"
+#include "dungeon/dangeon.h"
 #include "engine/enum.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "labo/labo.h"
 #include "labo/ui_labo_elevator.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
@@ -71,7 +74,9 @@ constexpr const char* kBeachTent = "props_spot/tent_0_0";
 constexpr int kBarrenFloors = 30;  // floors in a row that bring none of the item before the vases step gives up
 constexpr int kElevatorStep = game::UILaboElevator::kFloorStep;
 constexpr int kDeepestElevator = 20;
-constexpr int kFallRocks = 3;  // the rocks that fall between the underground's pools during the countdown
+constexpr int kFallRocks = 3;
+constexpr int kMaxRoomHops = 60;  // rooms a walk through the dungeon may pass before it counts as lost  // the rocks
+                                  // that fall between the underground's pools during the countdown
 
 game::Data* Saved() { return game::DataHolder::Get(); }
 
@@ -88,6 +93,39 @@ Region HeroRegion() {
 int CurrentFloor() {
   const game::Data* data = Saved();
   return data && data->labo ? data->labo->floor : -1;
+}
+
+int CurrentRoom() {
+  const game::Data* data = Saved();
+  return data && data->dangeondata ? data->dangeondata->GetCurrentSection() : -1;
+}
+
+// The room that holds the move spot of a walk: the one its partner walk leads back into.
+int RoomOfWalk(int id) {
+  const auto& walks = game::Dangeon::SectionMoveMap0;
+  const auto found = walks.find(id);
+  if (found == walks.end()) return -1;
+  const auto back = walks.find(found->second.id);
+  return back == walks.end() ? -1 : back->second.section;
+}
+
+// The next room on the fewest passages from `from` to `to`; -1 when none leads there.
+int NextRoomToward(int from, int to) {
+  constexpr int kRooms = game::Dangeon::NORMAL_STAGE_SECTION_MAX;
+  std::array<int, kRooms> first{};
+  first.fill(-1);
+  std::vector<int> queue{from};
+  first[static_cast<std::size_t>(from)] = from;
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const int at = queue[i];
+    if (at == to) break;
+    for (const auto& [id, walk] : game::Dangeon::SectionMoveMap0) {
+      if (RoomOfWalk(id) != at || first[static_cast<std::size_t>(walk.section)] >= 0) continue;
+      first[static_cast<std::size_t>(walk.section)] = at == from ? walk.section : first[static_cast<std::size_t>(at)];
+      queue.push_back(walk.section);
+    }
+  }
+  return to >= 0 && to < kRooms ? first[static_cast<std::size_t>(to)] : -1;
 }
 
 // Whether the elevator stop of `floor` takes riders: the cottage's always, each cellar's once its elevator is built.
@@ -177,6 +215,7 @@ class StoryStep {
       case Deed::Vases: return Vases(why);
       case Deed::Kraken: return Kraken(why);
       case Deed::Ask: return Ask(why);
+      case Deed::Room: return Room(why);
       default: why = "not a step of the story"; return false;
     }
   }
@@ -296,7 +335,7 @@ class StoryStep {
     for (int tries = 0; tries < kTries; ++tries) {
       if (OutOfTime(why)) return false;
       if (!player_.TapAndWork(
-              "Manager/" + step_.object + "/touch", [&] { return InWindow(); }, why))
+              ScenePath(step_.object) + "/touch", [&] { return InWindow(); }, why))
         return false;
       if (player_.WaitFor([&] { return InWindow(); }, kFloorChange)) return true;
     }
@@ -336,7 +375,7 @@ class StoryStep {
 
   // The ground under the thing, or beside it where the thing itself stands in the way.
   bool WalkTo(std::string& why) {
-    engine::Object* thing = driver_.Find("Manager/" + step_.object);
+    engine::Object* thing = driver_.Find(ScenePath(step_.object));
     if (!thing) {
       why = "the scene has no object " + step_.object;
       return false;
@@ -345,7 +384,7 @@ class StoryStep {
     const int cell = game::ANode::GetId(region, game::Manager::ConvLocalPos(thing->position().xy()));
     // There, or the thing has gone (the story took it away as he came near), or he has left its region.
     const auto beside = [&] {
-      const engine::Object* still = driver_.Find("Manager/" + step_.object);
+      const engine::Object* still = driver_.Find(ScenePath(step_.object));
       if (!still || !still->active_in_hierarchy()) return true;
       const game::CharacterMain* hero = game::Manager::Main();
       if (!player_.Ready() || !hero) return false;
@@ -516,7 +555,7 @@ class StoryStep {
       return false;
     }
     const std::string chooser = "select/target_" + std::to_string(slot - slots.begin());
-    engine::Object* anvil_object = driver_.Find("Manager/" + step_.object);
+    engine::Object* anvil_object = driver_.Find(ScenePath(step_.object));
     auto* anvil = anvil_object ? anvil_object->GetComponent<game::Props>() : nullptr;
     if (!anvil) {
       why = "the scene has no object " + step_.object;
@@ -532,7 +571,7 @@ class StoryStep {
       }
       const int before = LevelOf(step_.item);
       std::string error;
-      const auto tap = driver_.PixelOf("Manager/" + step_.object + "/touch", error);
+      const auto tap = driver_.PixelOf(ScenePath(step_.object) + "/touch", error);
       if (!tap) {
         why = error;
         return false;
@@ -589,7 +628,7 @@ class StoryStep {
       why = "play did not come back to the player: " + player_.Busy();
       return std::nullopt;
     }
-    const auto tap = driver_.PixelOf("Manager/" + step_.object + "/touch", why);
+    const auto tap = driver_.PixelOf(ScenePath(step_.object) + "/touch", why);
     if (!tap) return std::nullopt;
     driver_.Tap(*tap);
     // He walks up to the villager; the screen scales in.
@@ -796,7 +835,7 @@ class StoryStep {
   // OK cannot be tapped; a speech bubble is read until it goes. Done once something came up and play is back. The
   // player waits for the words still on screen to go, and for the thing to take taps (one that is on its way).
   bool Ask(std::string& why) {
-    const std::string touch = "Manager/" + step_.object + "/touch";
+    const std::string touch = ScenePath(step_.object) + "/touch";
     const auto takes_taps = [&] {
       std::string ignored;
       return driver_.PixelOf(touch, ignored).has_value();
@@ -819,6 +858,51 @@ class StoryStep {
   }
 
   // The transfer character's dialog is answered with its OK: he rises and the other area's scene opens.
+  // Through the dungeon's passages, the fewest rooms on the way: the move spot of each room that leads on, until
+  // the room of the step's number is the one on show. A walk that lands elsewhere (his way led over another
+  // passage) goes on from there.
+  bool Room(std::string& why) {
+    const int goal = step_.count;
+    const auto settled = [&] { return !game::Dangeon::IsMobing() && player_.Ready(); };
+    for (int hops = 0; hops < kMaxRoomHops; ++hops) {
+      if (OutOfTime(why)) return false;
+      player_.WaitFor(settled, kFloorChange);
+      if (HeroArea() != Area::Dangeon_0) {
+        why = "he is not in the dungeon; " + player_.Busy();
+        return false;
+      }
+      const int here = CurrentRoom();
+      if (here == goal) return true;
+      const int next = NextRoomToward(here, goal);
+      if (next < 0) {
+        why = "no passage leads from room " + std::to_string(here) + " to room " + std::to_string(goal);
+        return false;
+      }
+      const auto moved = [&] { return CurrentRoom() != here && settled(); };
+      bool tapped = false;
+      for (const auto& [id, walk] : game::Dangeon::SectionMoveMap0) {
+        if (walk.section != next || RoomOfWalk(id) != here) continue;
+        const std::string spot =
+            "dangeon/section_" + std::to_string(here) + "/props/move_spot_0_" + std::to_string(id) + "/touch";
+        if (!driver_.Find(spot)) continue;
+        tapped = true;
+        if (!player_.TapAndWork(spot, moved, why)) return false;
+        if (player_.WaitFor(moved, kFloorChange)) break;
+      }
+      if (!tapped) {
+        why = "room " + std::to_string(here) + " shows no passage into room " + std::to_string(next);
+        return false;
+      }
+      if (CurrentRoom() == here) {
+        why = "the passage from room " + std::to_string(here) + " into room " + std::to_string(next) +
+              " did not take him there; " + player_.Busy();
+        return false;
+      }
+    }
+    why = "did not reach room " + std::to_string(goal) + " in " + std::to_string(kMaxRoomHops) + " rooms";
+    return false;
+  }
+
   bool Travel(std::string& why) {
     const Area from = HeroArea();
     const std::string scene = Scene();
@@ -826,7 +910,7 @@ class StoryStep {
     const auto there = [&] { return HeroArea() != from && Scene() != scene && player_.Ready(); };
     for (int tries = 0; tries < kTries; ++tries) {
       if (OutOfTime(why)) return false;
-      if (!player_.TapAndWork("Manager/" + step_.object + "/touch", there, why)) return false;
+      if (!player_.TapAndWork(ScenePath(step_.object) + "/touch", there, why)) return false;
       if (player_.WaitFor(there, kFloorChange)) return true;
     }
     why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and did not leave " +
@@ -1106,7 +1190,8 @@ bool IsStoryDeed(Deed deed) {
     case Deed::Travel:
     case Deed::Vases:
     case Deed::Kraken:
-    case Deed::Ask: return true;
+    case Deed::Ask:
+    case Deed::Room: return true;
     default: return false;
   }
 }
@@ -1126,6 +1211,7 @@ double StoryLimit(Deed deed) {
     case Deed::Travel: return 120;
     case Deed::Vases: return 6000;
     case Deed::Kraken: return 300;
+    case Deed::Room: return 600;
     default: return 90;
   }
 }
@@ -1153,8 +1239,14 @@ std::string StoryWords(const RouteStep& step) {
              std::string(engine::NameOf(step.item)) + " are held";
     case Deed::Kraken: return "fight the Kraken";
     case Deed::Ask: return "ask " + step.object + " and answer";
+    case Deed::Room: return "walk into the dungeon's room " + std::to_string(step.count);
     default: return step.object;
   }
+}
+
+std::string ScenePath(const std::string& object) {
+  static const std::string kRooms = "dangeon/";
+  return object.rfind(kRooms, 0) == 0 ? object : "Manager/" + object;
 }
 
 bool PlayStory(RoutePlayer& player, const RouteStep& step, double limit, std::string& why) {

@@ -42,6 +42,9 @@ class RoutePlayer {
   virtual void AcceptLoggedErrors() = 0;
 };
 
+/// The scene path of an object a step names: the dungeon's rooms from the scene's top, the rest under "Manager".
+std::string ScenePath(const std::string& object);
+
 /// Whether the story's steps play this deed.
 bool IsStoryDeed(Deed deed);
 /// The game seconds a story step may take unless its line says otherwise.
