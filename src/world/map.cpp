@@ -36,7 +36,8 @@ Map* Map::Init(Manager* manager, Area area) {
   map->m = manager;
   map->data = manager->data;
   map->area = area;
-  const bool in_dangeon = map->data && map->data->property->region == Region::Dangeon;
+  // The dungeon's scene is all one region with a grid of its own, whatever the save says of the region.
+  const bool in_dangeon = area == Area::Dangeon_0;
   map->astar = AStar::Init(in_dangeon ? Region::Dangeon : Region::Field);
   map->SetNodes();
   map->SetNodeRestrict();
@@ -70,7 +71,7 @@ void Map::Configure(const engine::Fields& fields) {
 
 void Map::Post(Character* hero, EnemyManager* enemy_m) {
   main = hero;
-  const bool in_dangeon = data && data->property->region == Region::Dangeon;
+  const bool in_dangeon = area == Area::Dangeon_0;
   InitArrowNodes(*astar, area, in_dangeon ? Region::Dangeon : Region::Field);
   if (area == Area::Dangeon_0) {
     if (Dangeon* d = dangeon.get()) d->Post(hero, enemy_m);
