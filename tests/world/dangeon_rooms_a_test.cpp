@@ -147,16 +147,16 @@ TEST_F(DangeonRoomsATest, TheStairsFromTheCampAreTheLowestCellsOfTheDungeon) {
   EXPECT_EQ(runs.front()[0], 1763);
 }
 
-// Each way out of the entrance is shut until what stands in it is down: two trees on the way west, one on the way
-// east, the fallen stone on the way north, which covers the step that would take the hero up.
-TEST_F(DangeonRoomsATest, TheEntrancesWaysOnOpenOnlyOnceTheirTreesAndStoneAreDown) {
-  const PKey tree_0(T::Dangeon_Tree_0, C::Obstacle, 0), tree_1(T::Dangeon_Tree_0, C::Obstacle, 1);
+// The way west out of the entrance is open from the start, so a newcomer reaches the mine-car hall; the way east
+// is shut by the tree across it and the way north by the fallen stone, which covers the step that would take the
+// hero up. Each opens once what stands in it is down, and not before.
+TEST_F(DangeonRoomsATest, TheEntrancesWaysOpenOnceWhatStandsInThemIsDown) {
   const PKey tree_14(T::Dangeon_Tree_0, C::Obstacle, 14), stone(T::Dangeon_BigStone, C::Obstacle, 9);
   struct Way {
     int trigger;
     std::vector<PKey> closers;
   };
-  for (const Way& way : {Way{5778, {tree_0, tree_1}}, Way{3459, {tree_14}}, Way{6647, {stone}}}) {
+  for (const Way& way : {Way{5778, {}}, Way{3459, {tree_14}}, Way{6647, {stone}}}) {
     SCOPED_TRACE("the way out on " + std::to_string(way.trigger));
     for (std::size_t down = 0; down <= way.closers.size(); ++down) {
       testing::DangeonGrid grid(map, DangeonRoomRows2());

@@ -2,8 +2,8 @@
 
 namespace game {
 
-// Room 2, the entrance: the grove under the stairs, the two trees on the way west and the one on the way east,
-// the lone tree worked from either side, and the fallen stone in the north cleft.
+// Room 2, the entrance: the grove under the stairs with its path west, the tree across the way east, the lone
+// tree worked from either side, and the fallen stone in the north cleft.
 std::vector<DangeonRow> DangeonRoomRows2() {
   using dangeon_grid::Block;
   using dangeon_grid::Join;
@@ -18,8 +18,8 @@ std::vector<DangeonRow> DangeonRoomRows2() {
       {{T::MoveSpot_0, C::Spot, 3}, {}, {}, {Node(99, 20)}, Dir::Right},
       {{T::Dangeon_Lamp_0, C::Art, 2}, Block(79, 12, 1, 1), {}, {}, Dir::None},
       {{T::Dangeon_BigStone, C::Obstacle, 9}, Block(94, 38, 3, 3), {}, {Node(93, 38)}, Dir::Right},
-      {{T::Dangeon_Tree_0, C::Obstacle, 0}, Block(70, 29, 3, 2), {}, {Node(71, 28)}, Dir::None},
-      {{T::Dangeon_Tree_0, C::Obstacle, 1}, Block(67, 33, 2, 3), {}, {Node(69, 34)}, Dir::None},
+      {{T::Dangeon_Tree_0, C::Obstacle, 0}, Block(66, 35, 2, 1), {}, {Node(68, 35)}, Dir::None},
+      {{T::Dangeon_Tree_0, C::Obstacle, 1}, Block(71, 31, 2, 2), {}, {Node(70, 31)}, Dir::None},
       {{T::Dangeon_Tree_0, C::Obstacle, 2}, Block(73, 17, 2, 2), {}, {Node(75, 17)}, Dir::None},
       {{T::Dangeon_Tree_0, C::Obstacle, 3}, Block(76, 28, 2, 2), {}, {Node(78, 28)}, Dir::None},
       {{T::Dangeon_Tree_0, C::Obstacle, 4}, Block(80, 29, 2, 2), {}, {Node(80, 28)}, Dir::None},
