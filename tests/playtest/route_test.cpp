@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "route.h"
 #include "route_chapters.h"
+#include "route_story.h"
 #include "savedata/area.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
@@ -19,6 +20,7 @@
 #include "savedata/labo_data.h"
 #include "savedata/property.h"
 #include "savedata/props_data_base_camp0.h"
+#include "savedata/region.h"
 #include "ui/ui.h"
 #include "ui/ui_heart_store.h"
 #include "world/props.h"
@@ -132,11 +134,13 @@ TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfItsScenes) {
     std::filesystem::remove_all(folder_ / "save");
     Driver driver(SavedGame());
     driver.Store("AREA", std::to_string(engine::ToInt(areas[i])));
+    if (areas[i] == game::Area::Dangeon_0) driver.Store("REGION", std::to_string(engine::ToInt(game::Region::Dangeon)));
     ASSERT_TRUE(driver.EnsureBooted(error)) << error;
     driver.Wait(9);
     if (i == 0 && driver.game().runtime().assets().scene("basecamp_0")) areas.push_back(game::Area::BaseCamp_0);
+    if (i == 0 && driver.game().runtime().assets().scene("dangeon_0")) areas.push_back(game::Area::Dangeon_0);
     std::erase_if(named, [&](const Named& n) {
-      const engine::Object* o = driver.Find("Manager/" + n.object);
+      const engine::Object* o = driver.Find(ScenePath(n.object));
       return o && (!n.tapped || (o->GetComponent<game::Props>() && o->Find("touch")));
     });
   }
