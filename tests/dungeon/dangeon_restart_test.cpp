@@ -18,6 +18,9 @@ using testing::DangeonScene;
 
 class DangeonRestartTest : public DangeonScene {
  protected:
+  /// The stairs up to the base camp, where the entrance's way out begins.
+  static constexpr int kStairsUp = 1764;
+
   /// Where a walk into `section` sets the hero down: the first such entry of the walk table.
   static int EntryOf(int section) {
     for (const auto& [id, next] : Dangeon::SectionMoveMap0)
@@ -30,11 +33,20 @@ class DangeonRestartTest : public DangeonScene {
     std::set<int> out;
     for (const auto& [node, spot] : Dangeon::TriggersToSpotID)
       if (Dangeon::EventTriggers0[static_cast<std::size_t>(section)].contains(node)) out.insert(node);
+    if (section == kEntrance) out.insert(kStairsUp);
     return out;
   }
 
+  /// Within the room's square or the passage just beyond its edge.
+  static bool NearRoom(int section, engine::Vec2 p) {
+    constexpr float kPassage = 12;
+    const engine::Vec2 corner = Dangeon::SectionPosCorrection[static_cast<std::size_t>(section)];
+    return p.x > corner.x - kPassage && p.x < corner.x + Dangeon::MOVE_POS + kPassage && p.y > corner.y - kPassage &&
+           p.y < corner.y + Dangeon::MOVE_POS + kPassage;
+  }
+
   /// Whether the hero can walk from where he stands to one of `targets`, over nodes he may cross now and that lie
-  /// in `section` (side by side only, which the walk can always do too).
+  /// in `section` or its passages (side by side only, which the walk can always do too).
   bool CanWalkTo(int section, const std::set<int>& targets) {
     AStar* astar = Map::GetAStar(Region::Dangeon);
     CharacterMain* hero = Hero();
@@ -49,7 +61,8 @@ class DangeonRestartTest : public DangeonScene {
       for (int next : {id + 1, id - 1, id + kColumns, id - kColumns}) {
         if (seen.contains(next) || !astar->IsValidNode(next, Character::Category::Main)) continue;
         const ANode* node = astar->GetNode(next);
-        if (!Dangeon::IsInRange(section, node->pos)) continue;
+        // A walk's trigger node may lie a cell or two over the room's edge, in the passage.
+        if (!NearRoom(section, node->pos)) continue;
         seen.insert(next);
         open.push_back(next);
       }
