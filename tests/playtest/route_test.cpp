@@ -135,8 +135,11 @@ TEST_F(RouteTest, EveryChapterReadsAndNamesObjectsOfItsScenes) {
     ASSERT_TRUE(driver.EnsureBooted(error)) << error;
     driver.Wait(9);
     if (i == 0 && driver.game().runtime().assets().scene("basecamp_0")) areas.push_back(game::Area::BaseCamp_0);
+    if (i == 0 && driver.game().runtime().assets().scene("dangeon_0")) areas.push_back(game::Area::Dangeon_0);
     std::erase_if(named, [&](const Named& n) {
+      // The dungeon's rooms hold their objects under its own root rather than the manager's.
       const engine::Object* o = driver.Find("Manager/" + n.object);
+      if (!o && n.object.starts_with("dangeon/")) o = driver.Find(n.object);
       return o && (!n.tapped || (o->GetComponent<game::Props>() && o->Find("touch")));
     });
   }
