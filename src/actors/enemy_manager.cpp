@@ -210,12 +210,12 @@ void EnemyManager::LockedAndLoaded(int count, int enemy_id, const std::vector<in
       const ANode* at = grid ? grid->GetNode(id) : nullptr;
       if (at && !at->IsRestrict(CharacterCategory::None) && at->CanOccupied(nullptr)) found = id;
     }
-    // An enemy with nowhere to stand would count as out for good; it goes back to the pool. One that stands but
-    // has no way to the hero yet stays in play: it tries again each time it stands idle.
+    // An enemy with nowhere to stand would count as out for good; it goes back to the pool. In the dungeon one that
+    // stands but has no way to the hero yet stays in its room: it tries again each time it stands idle.
     slot->node_id = found;
     if (found == Data::CharacterData::kNoNode) {
       Dispose(region, enemy);
-    } else if (!enemy->LockedAndLoaded() && !enemy->node) {
+    } else if (!enemy->LockedAndLoaded() && !(area == Area::Dangeon_0 && enemy->node)) {
       Dispose(region, enemy);
     }
   }
