@@ -86,8 +86,8 @@ void Manager::Init() {
   FallWallManager::Init(this);
   // The scene object carries the enemy pool of its region; a bare manager without one has no enemies at all.
   if (object().GetComponent<EnemyManager>()) EnemyManager::Init(area, region, &object());
-  SetBGM();
   Help::Init();
+  SetBGM();
   if (CharacterMain* hero = main.get()) hero->Init(this, data->ch_main.get(), area, data->property->region);
   // The area's music waits for the end of the opening.
   Sound::PauseBgm();
