@@ -174,10 +174,11 @@ void Manager::DisabledMode() {
 
 void Manager::SetChEnabled(bool enabled) {
   if (CharacterMain* hero = main.get()) hero->SetEnabled(enabled);
+  // Both tests read the saved current area and region, not the scene's own.
   const bool dungeon = data && data->property->region == Region::Dangeon;
   if (EnemyManager* enemy_m = EnemyManager::GetInstance(dungeon ? Region::Dangeon : Region::Field))
     enemy_m->SetEnabled(enabled);
-  if (area == Area::Island)
+  if (data && data->property->area == Area::Island)
     if (EnemyManager* popup = EnemyManager::GetInstance(Region::Popup)) popup->SetEnabled(enabled);
 }
 
