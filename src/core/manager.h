@@ -85,6 +85,12 @@ class Manager : public MyMono {
   void SetChEnabled(bool enabled);
   void RequestTouchError();
   void RequestTouchUIError();
+  /// Signs in to the games service again.
+  void SetLogin();
+  /// Takes the hero out of the scene.
+  void RemoveMain();
+  /// Catches the dungeon's coin fountain up, as a return from the background does.
+  void CheckIncreasingCoin();
 
   void Configure(const engine::Fields& fields) override;
   void Awake() override;

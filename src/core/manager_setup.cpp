@@ -236,6 +236,23 @@ void Manager::Adjust() {
   }
 }
 
+void Manager::SetLogin() {
+  GameCenterManager::Init();
+  GPGS::Init();
+}
+
+void Manager::RemoveMain() {
+  CharacterMain* hero = main.get();
+  if (!hero) return;
+  hero->object().Destroy();
+  main.reset();
+}
+
+void Manager::CheckIncreasingCoin() {
+  if (area == Area::Dangeon_0 && data && data->dangeondata->GetCurrentSection() == kFountainSection)
+    IncreasingCoins::CheckCreate();
+}
+
 void Manager::OnApplicationPause(bool paused) {
   if (paused) {
     onApplicationPause = true;
@@ -245,8 +262,7 @@ void Manager::OnApplicationPause(bool paused) {
   if (!onApplicationPause || !data) return;
   CheckAlchemy();
   // The dungeon's coin fountain runs on the real clock: catch it up while the player stands at it.
-  if (area == Area::Dangeon_0 && data->dangeondata->GetCurrentSection() == kFountainSection)
-    IncreasingCoins::CheckCreate();
+  CheckIncreasingCoin();
   CheckTimeIncorrect();
   data->property->ResetStartTime();
   onApplicationPause = false;
