@@ -8,6 +8,7 @@
 #include "actors/effect_get_item.h"
 #include "character_fixture.h"
 #include "content/layer.h"
+#include "content/sound_unit.h"
 #include "engine/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "savedata/item.h"
@@ -163,6 +164,31 @@ TEST_F(CharacterMainTest, TheLostHeartShowsOnTheSideHeFaces) {
     found->object().Destroy();
     game_.Step();
   }
+}
+
+TEST_F(CharacterMainTest, HisStepsSoundWhileHeWalksAndNotWhileHeStands) {
+  CharacterMain* hero = Hero(Id(0, 1));
+  ASSERT_TRUE(hero->sound_unit);
+  // Counts the sounds his own source starts over the time given.
+  const auto sounds_over = [&](float seconds) {
+    int started = 0;
+    bool was_playing = hero->sound_unit->IsPlay();
+    for (float t = 0; t < seconds; t += engine::Runtime::kStep) {
+      game_.Step();
+      const bool playing = hero->sound_unit->IsPlay();
+      started += playing && !was_playing;
+      was_playing = playing;
+    }
+    return started;
+  };
+  EXPECT_EQ(sounds_over(1), 0) << "standing, he makes no sound";
+  ASSERT_TRUE(hero->RequestMove(Id(7, 1), false));
+  // Seven cells at five a second: a step each quarter second.
+  EXPECT_GE(sounds_over(1.4f), 4);
+  RunUntilStill(*hero);
+  EXPECT_EQ(hero->state, State::Idle);
+  game_.Run(0.2f);
+  EXPECT_EQ(sounds_over(1), 0);
 }
 
 TEST_F(CharacterMainTest, HeSetsOffFromAnyStateButDeath) {
