@@ -55,9 +55,10 @@ bool Data::ItemData::HasItem(Type item, int count) const { return GetItemCount(i
 
 void Data::ItemData::AddItem(Type item, int count) {
   const int t = engine::ToInt(item);
-  const int stored = GetInt(Prefix::ITEM_COUNT, Ignore, {t});
-  const int held = stored == Ignore ? 0 : std::max(stored, 0);
   Item& entry = At(item);
+  // The count held is the one in memory: while saving is held back the stored one lags behind, and adding to it
+  // would take back what was gained since.
+  const int held = std::max(entry.count, 0);
   entry.count = std::clamp(SaturatingAdd(held, count), 0, GetMax(item_count_bonus));
   SetInt(Prefix::ITEM_COUNT, entry.count, {t});
   AddTotalItem(item, entry.count - held);

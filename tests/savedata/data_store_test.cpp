@@ -106,8 +106,11 @@ TEST_F(SavedStoreTest, DeterSavedDropsWritesButNotReadsOrMemory) {
   Data::deter_saved = true;
   data.property->SetCoin(500);
   data.item->AddItem(ItemType::Wood, 5);
+  data.item->AddItem(ItemType::Wood, 3);
   data.events->Occur(EventsTrigger::SaveOff);
   EXPECT_EQ(data.property->coin.Get(), 500);
+  EXPECT_EQ(data.item->GetItemCount(ItemType::Wood), 8) << "gains add up in memory";
+  EXPECT_EQ(data.item->GetTotal(ItemType::Wood), 8);
   EXPECT_EQ(Data::GetInt(Prefix::COIN, 0), 300);
   EXPECT_EQ(Data::GetInt(Prefix::ITEM_COUNT, -7, {engine::ToInt(ItemType::Wood)}), -7);
   data.Save();
