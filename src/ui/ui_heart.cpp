@@ -13,11 +13,14 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
+#include "savedata/region.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
 #include "world/map.h"
@@ -184,6 +187,9 @@ void UIHeart::Recovery(int heart, engine::Vec2 from, bool from_potion) {
 }
 
 engine::Routine UIHeart::FlyHearts(int heart, engine::Vec2 from) {
+  // In the dungeon the camera stands over the current room, so the hearts leave from the point as seen there.
+  if (data && data->property->region == Region::Dangeon)
+    from = from - Dangeon::GetCameraPosCorrection(data->dangeondata->GetCurrentSection());
   const int max = data ? data->property->heart.max : 0;
   Sound::PlaySe(Sound::SeType::Recover_0);
   SetEffect(from, [heart, max] {
