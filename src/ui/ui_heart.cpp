@@ -6,6 +6,7 @@
 
 #include "actors/character_main.h"
 #include "actors/effect_flying.h"
+#include "actors/touch_event.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
 #include "content/sound.h"
@@ -66,6 +67,19 @@ void UIHeart::Init(engine::Object* t) {
 }
 
 void UIHeart::_Init() {
+  if (engine::Object* touch = object().FindChild(kTouch)) {
+    TouchEvent* t = touch->GetComponent<TouchEvent>();
+    if (DataHolder::DebugMode() && t) {
+      t->ClickUp.Add([this] {
+        if (!data) return;
+        const Utils::MinMax& heart = data->property->heart;
+        const CharacterMain* hero = Manager::Main();
+        Recovery(heart.max - heart.min, hero ? hero->object().local_position().xy() : engine::Vec2{}, false);
+      });
+    } else {
+      touch->SetActive(false);
+    }
+  }
   CollectSlots();
   current = GetHeartCurrent();
   InitHeart();
