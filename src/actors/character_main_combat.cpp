@@ -12,7 +12,6 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
-#include "dungeon/dangeon.h"
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
@@ -52,10 +51,8 @@ constexpr float kSpeedUpHue = 180;
 constexpr float kInvincibleContrast = 2;
 constexpr float kPlainContrast = 1;
 
-/// Where the hearts of a recovery start on the screen: over the hero, wherever the dungeon's camera stands.
-engine::Vec2 HeartsFrom(const CharacterMain& hero) {
-  return hero.object().local_position().xy() - Dangeon::CurrentCameraPosCorrection();
-}
+/// Where the hearts of a recovery start: over the hero (the gauge allows for the dungeon's camera).
+engine::Vec2 HeartsFrom(const CharacterMain& hero) { return hero.object().local_position().xy(); }
 
 Data* SavedData() { return DataHolder::Get(); }
 

@@ -146,8 +146,12 @@ class Labo : public Popup {
   // ---- Vases and the drop list ----------------------------------------------------------------------------------
   void SetVases(int floor, bool resume);
   void SetVaseContents(const DropList* vase_items, int floor);
-  /// The list the vases draw from: the floor's table, and an empty entry for the rest of 100 when there is any.
-  static DropList VaseDrawList(const DropList& vase_items);
+  /// The list the vases draw from: the floor's table, then a handful of coins for a castaway at one heart or none
+  /// on the deep floors (`coins` above 0), else an empty entry for the rest of 100 when there is any.
+  static DropList VaseDrawList(const DropList& vase_items, int coins = 0);
+  /// The coins of that handful: a share of the heart store's reward, the larger the fewer hearts are left; 0 when
+  /// the castaway is not that low or the floor is not that deep.
+  static int GetRewardCoin(int floor);
   void SetProbabilityList();
   void SetProbabilityListItemHide();
   void OnVaseTouch();

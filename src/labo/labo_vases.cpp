@@ -17,7 +17,9 @@
 #include "labo/labo.h"
 #include "savedata/data.h"
 #include "savedata/labo_data.h"
+#include "savedata/property.h"
 #include "ui/ui.h"
+#include "ui/ui_heart_store.h"
 #include "world/props_obstacle.h"
 
 namespace game {
@@ -27,6 +29,10 @@ namespace {
 constexpr std::string_view kList = "probability_list";
 constexpr std::string_view kTitle = "title";
 constexpr int kFullWeight = 100;
+// From this floor down a castaway at one heart or none may find coins in the vases, one vase in six.
+constexpr int kCoinFloor = 15;
+constexpr int kCoinHeartPoints = 2;
+constexpr int kCoinWeight = 20;
 
 int Draw(int lo, int hi) { return engine::Runtime::current()->random().Range(lo, hi); }
 
@@ -69,17 +75,28 @@ void Labo::SetVases(int saved_floor, bool resume) {
 
 // ---- What they hold -------------------------------------------------------------------------------------------------
 
-Labo::DropList Labo::VaseDrawList(const DropList& vase_items) {
+Labo::DropList Labo::VaseDrawList(const DropList& vase_items, int coins) {
   int total = 0;
   for (const Data::DropItem& entry : vase_items) total += entry.probability;
   DropList list = vase_items;
-  if (const int rest = kFullWeight - total; rest > 0) list.emplace_back(ItemType::None, 0, rest);
+  if (coins > 0)
+    list.emplace_back(ItemType::Coin, coins, kCoinWeight);
+  else if (const int rest = kFullWeight - total; rest > 0)
+    list.emplace_back(ItemType::None, 0, rest);
   return list;
 }
 
-void Labo::SetVaseContents(const DropList* vase_items, int /*floor*/) {
+int Labo::GetRewardCoin(int floor) {
+  const Data* data = DataHolder::Get();
+  if (!data || floor < kCoinFloor) return 0;
+  const int points = data->property->heart.min;
+  if (points > kCoinHeartPoints) return 0;
+  return UIHeartStore::GetReward() / (points <= 0 ? 2 : 3);
+}
+
+void Labo::SetVaseContents(const DropList* vase_items, int floor) {
   if (!vase_items) return;
-  const DropList list = VaseDrawList(*vase_items);
+  const DropList list = VaseDrawList(*vase_items, GetRewardCoin(floor));
   const std::vector<int> weights = Data::DropItem::GetRandomIndex(list);
   for (const auto& v : vases) {
     PropsObstacle* vase = v.get();

@@ -31,6 +31,8 @@
 #include "ui/ui.h"
 #include "ui/ui_reward.h"
 #include "ui/ui_transfer.h"
+#include "world/props_manager.h"
+#include "world/props_reuse.h"
 
 namespace game {
 
@@ -142,7 +144,11 @@ void UISerif::Init(Type type_, TextType text_type_, Effect* effect_, Action end_
 
 void UISerif::Post(Type type_, TextType text_type_) {
   const ChType index = GetChTyep(text_type_);
-  if (type_ == Type::WithTimer && index == ChType::Princess) CheckDayPassed();
+  if (type_ == Type::WithTimer && index == ChType::Princess) {
+    drink = dynamic_cast<PropsReuse*>(
+        PropsManager::GetProps(Region::Field, PropsType::RecoveryDrink, PropsCategory::Reuse, 0, false));
+    CheckDayPassed();
+  }
   engine::SpriteRenderer* portrait = ch.get();
   if (portrait && index != ChType::None) portrait->set_sprite(SpriteAsset::GetUISerifCh(engine::ToInt(index)));
   engine::Object* portrait_object = portrait ? &portrait->object() : nullptr;
@@ -253,6 +259,8 @@ void UISerif::SetCountdownText() {
   CustomText* t = timer_text.get();
   if (!t || !data) return;
   if (text_type == TextType::TransferWait) t->SetText(FormatCountdown(data->dangeondata->GetMobRemainingTime()), -1);
+  if (text_type == TextType::PrincessDrinkMovie)
+    if (const PropsReuse* brewing = drink.get()) t->SetText(FormatCountdown(brewing->GetDrinkRemainingTime()), -1);
 }
 
 std::string UISerif::FormatCountdown(int seconds) {

@@ -23,6 +23,7 @@ namespace game {
 class CustomText;
 class Data;
 class Effect;
+class PropsReuse;
 class TouchEvent;
 
 /// The speech bubble of the other characters: a portrait and one line, closed by one of five rules. Only one is
@@ -90,6 +91,8 @@ class UISerif : public Updater {
   engine::Handle<Effect> effect;
   Action action;
   engine::RoutineHandle close_timer;
+  /// The recovery drink being brewed, whose wait the princess's countdown shows.
+  engine::Handle<PropsReuse> drink;
 
  private:
   static inline engine::Handle<UISerif> instance;

@@ -6,6 +6,7 @@
 
 #include "actors/character_main.h"
 #include "actors/effect_flying.h"
+#include "actors/touch_event.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
 #include "content/sound.h"
@@ -13,11 +14,14 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
+#include "savedata/region.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
 #include "world/map.h"
@@ -63,6 +67,19 @@ void UIHeart::Init(engine::Object* t) {
 }
 
 void UIHeart::_Init() {
+  if (engine::Object* touch = object().FindChild(kTouch)) {
+    TouchEvent* t = touch->GetComponent<TouchEvent>();
+    if (DataHolder::DebugMode() && t) {
+      t->ClickUp.Add([this] {
+        if (!data) return;
+        const Utils::MinMax& heart = data->property->heart;
+        const CharacterMain* hero = Manager::Main();
+        Recovery(heart.max - heart.min, hero ? hero->object().local_position().xy() : engine::Vec2{}, false);
+      });
+    } else {
+      touch->SetActive(false);
+    }
+  }
   CollectSlots();
   current = GetHeartCurrent();
   InitHeart();
@@ -184,6 +201,9 @@ void UIHeart::Recovery(int heart, engine::Vec2 from, bool from_potion) {
 }
 
 engine::Routine UIHeart::FlyHearts(int heart, engine::Vec2 from) {
+  // In the dungeon the camera stands over the current room, so the hearts leave from the point as seen there.
+  if (data && data->property->region == Region::Dangeon)
+    from = from - Dangeon::GetCameraPosCorrection(data->dangeondata->GetCurrentSection());
   const int max = data ? data->property->heart.max : 0;
   Sound::PlaySe(Sound::SeType::Recover_0);
   SetEffect(from, [heart, max] {

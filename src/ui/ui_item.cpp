@@ -1,8 +1,10 @@
 #include "ui/ui_item.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actors/character_main.h"
+#include "actors/enemy.h"
 #include "actors/selector.h"
 #include "actors/touch_event.h"
 #include "content/custom_text.h"
@@ -35,6 +37,7 @@ namespace {
 constexpr std::string_view kIcon = "item";
 constexpr std::string_view kCount = "count";
 constexpr std::string_view kPedestal = "pedestal";
+constexpr std::string_view kEnemyText = "text";
 
 }  // namespace
 
@@ -84,6 +87,31 @@ void UIItem::Item::OnTouch() {
   if (owner) owner->OnSelect(*this);
 }
 
+UIItem::EnemyData::EnemyData(engine::Object* t, int id_) : data(DataHolder::Get()), id(id_) {
+  if (!t) return;
+  body = t->GetComponent<engine::SpriteRenderer>();
+  text = Utils::GetComponent<CustomText>(t, kEnemyText);
+  if (CustomText* c = text.get()) c->Init();
+  SetDetail(t);
+}
+
+void UIItem::EnemyData::SetDetail(engine::Object* t) {
+  if (!t || !data) return;
+  const bool hunted = data->property->IsEnemyHunt(id);
+  t->SetActive(hunted);
+  if (hunted)
+    if (engine::SpriteRenderer* sr = body.get()) sr->set_hue(Enemy::GetUIMaterials(Enemy::GetParameter(id).hue_id));
+  if (CustomText* c = text.get())
+    c->SetText(GetEvasionText(data->item->GetLevel(ItemType::Sword) - Enemy::GetLevel(id)), -1);
+}
+
+std::string UIItem::EnemyData::GetEvasionText(int level_difference) const {
+  if (!data || !data->property->IsEnemyHunt(id)) return "---";
+  if (level_difference < 1 && data->item->GetItemCount(ItemType::Ring) < 1) return "0%";
+  // A foe above the sword costs the protection its share, which must not eat into the ring's: never below nothing.
+  return std::to_string(std::max(Enemy::GetEvasionRate(level_difference), 0)) + "%";
+}
+
 }  // namespace game
 
 namespace game {
@@ -91,6 +119,8 @@ namespace {
 
 constexpr std::string_view kSelectorName = "selector";
 constexpr std::string_view kDetail = "detail";
+constexpr std::string_view kEnemies = "enemies";
+constexpr std::string_view kDebug = "debug";
 constexpr std::string_view kTouchName = "touch";
 // The sheets' objects by sheet.
 constexpr std::string_view kSheetNames[] = {"sheet_item_0", "sheet_item_1", "sheet_alchemy_0", "sheet_alchemy_1"};
@@ -168,6 +198,14 @@ void UIItem::Init() {
       slots[index].push_back(std::make_unique<Item>(t, table[i], i, &receiver_, index));
     }
   }
+  // A row for every foe but the three great ones, in the order of the foes.
+  enemy_list = Utils::GetComponent<engine::Object>(&object(), kEnemies);
+  for (int id = 0, k = 0; id < Enemy::GetEnemyTypeMax(); ++id) {
+    if (Enemy::IsEnemyId(id)) continue;
+    engine::Object* row = Utils::GetComponent<engine::Object>(enemy_list.get(), "enemy_" + std::to_string(k++));
+    if (row) enemies.push_back(std::make_unique<EnemyData>(row, id));
+  }
+  if (engine::Object* list = enemy_list.get()) list->SetActive(false);
   for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
     tabs[i] = Utils::GetComponent<engine::Object>(&object(), "tab_" + std::to_string(i));
     if (TouchEvent* t = Utils::GetComponent<TouchEvent>(tabs[i].get(), kTouchName)) {
@@ -198,6 +236,16 @@ void UIItem::Init() {
   for (int i = 0; i < static_cast<int>(levelup_number.size()); ++i)
     levelup_number[i] =
         Utils::GetComponent<engine::SpriteRenderer>(levelup_item.get(), "number/num_l_" + std::to_string(i));
+  if (engine::Object* debug = Utils::GetComponent<engine::Object>(&object(), kDebug)) {
+    const bool on = DataHolder::DebugMode();
+    debug->SetActive(on);
+    debug_item = nullptr;
+    for (int i = 0; on && i < DEBUG_BUTTON_MAX; ++i) {
+      debug_b[i] = Utils::GetComponent<engine::Object>(debug, "button_" + std::to_string(i));
+      if (TouchEvent* t = Utils::GetComponent<TouchEvent>(debug_b[i].get(), ""))
+        t->ClickUp.Add([this, i] { OnDebug(i); });
+    }
+  }
   if (CustomText* t = title_text.get()) t->SetText(TextData::GetUIItemLabelText(0), -1);
   for (int i = 0; i < static_cast<int>(tabs.size()); ++i)
     if (engine::Object* t = tabs[i].get()) Utils::SetLocalPositionX(t, i == 0 ? TAB_COICE_X : TAB_NOT_COICE_X);
@@ -251,7 +299,38 @@ void UIItem::OnSelect(Item& item) {
   }
   if (CustomText* t = item_name.get()) t->SetText(TextData::GetItem(item.type), -1);
   SetDetail(item.type);
+  SetEnemies(item.type);
   SetNextLevel(item.type);
+  if (DataHolder::DebugMode()) debug_item = &item;
+}
+
+void UIItem::SetEnemies(ItemType item) {
+  if (engine::Object* list = enemy_list.get()) list->SetActive(item == ItemType::Protection);
+}
+
+void UIItem::OnDebug(int button) {
+  if (closing || !data || !debug_item) return;
+  const ItemType type = debug_item->type;
+  const bool has_level = Data::Item::HasLevel().contains(type);
+  constexpr int kSome = 10;
+  constexpr int kLots = 500;
+  switch (button) {
+    case 0:
+      if (has_level)
+        data->item->AddLevel(type);
+      else
+        data->item->AddItem(type, kSome);
+      break;
+    case 1:
+      if (!has_level) data->item->DelItem(type, kSome);
+      break;
+    case 2:
+      if (!has_level) data->item->AddItem(type, kLots);
+      break;
+    default: return;
+  }
+  data->Save();
+  debug_item->SetCount();
 }
 
 void UIItem::ToRingEquipment() {
@@ -332,6 +411,7 @@ void UIItem::ReSetDetail() {
         d, current_sheet_id == engine::ToInt(Sheet::Item0) ? BG_POS_DEFAULT_Y_ITEM0 : BG_POS_DEFAULT_Y);
   if (CustomText* t = item_name.get()) t->SetText("", -1);
   SetDetail(ItemType::None);
+  SetEnemies(ItemType::None);
   // With no slot chosen there is no tool to raise.
   SetNextLevel(ItemType::None);
 }

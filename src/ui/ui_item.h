@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/handle.h"
@@ -79,6 +80,25 @@ class UIItem : public UIMenuContents {
   };
   using Slots = std::vector<std::unique_ptr<Item>>;
 
+  /// One row of the list of foes shown with the protection: the foe's picture (the row's own sprite, tinted with
+  /// the foe's hue) and the castaway's chance to dodge its blows. A foe never beaten has no row on show.
+  class EnemyData {
+   public:
+    EnemyData(engine::Object* t, int id);
+    EnemyData(const EnemyData&) = delete;
+    EnemyData& operator=(const EnemyData&) = delete;
+
+    void SetDetail(engine::Object* t);
+    /// The dodge chance against a foe `level_difference` levels below the sword: "---" for a foe never beaten,
+    /// "0%" at no advantage without a ring.
+    std::string GetEvasionText(int level_difference) const;
+
+    Data* data = nullptr;
+    int id = 0;
+    engine::Handle<engine::SpriteRenderer> body;
+    engine::Handle<CustomText> text;
+  };
+
   static constexpr float BG_DEFAULT_Y = -18;
   static constexpr float BG_DEFAULT_W = 113;
   static constexpr float BG_DEFAULT_H = 20;
@@ -91,6 +111,7 @@ class UIItem : public UIMenuContents {
   static constexpr float TAB_COICE_X = 56;
   static constexpr float TAB_NOT_COICE_X = 49;
   static constexpr int BUTTON_MAX = 2;
+  static constexpr int DEBUG_BUTTON_MAX = 3;
 
   static void Register(engine::Registry& registry);
   /// The slots of each sheet, in order.
@@ -129,6 +150,10 @@ class UIItem : public UIMenuContents {
   void SetTouch(bool can_use);
   void SetNumber();
   void OnLevelUP(int value);
+  /// The foes' rows show only while the protection is chosen.
+  void SetEnemies(ItemType item);
+  /// The developer's buttons on the slot chosen last: 0 one level or ten more, 1 ten fewer, 2 five hundred more.
+  void OnDebug(int button);
 
   static inline engine::Handle<UIItem> instance;
 
@@ -153,6 +178,10 @@ class UIItem : public UIMenuContents {
   engine::Handle<engine::Object> levelup_item;
   engine::Handle<TouchEvent> levelup_ok;
   std::array<engine::Handle<engine::SpriteRenderer>, 2> levelup_number;
+  engine::Handle<engine::Object> enemy_list;
+  std::vector<std::unique_ptr<EnemyData>> enemies;
+  std::array<engine::Handle<engine::Object>, DEBUG_BUTTON_MAX> debug_b;
+  Item* debug_item = nullptr;
   bool use_lvup_item = false;
   int need_item_count = 1;
   /// Set once the panel starts to close: from then on no button of it acts.

@@ -4,13 +4,20 @@
 #include "core/data_holder.h"
 #include "core/utils.h"
 #include "savedata/data.h"
+#include "story/events.h"
 #include "story/help_cursor.h"
+#include "ui/ui.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/props.h"
 #include "world/props_manager.h"
 
 namespace game {
+namespace {
+
+constexpr float kMineTreasureDelay = 2;
+
+}  // namespace
 
 // ---- Blocked nodes ------------------------------------------------------------------------------------------
 
@@ -54,6 +61,12 @@ void Props::StateTransition(State activate, bool forced) {
   PropsManager::Notify(this, activate);
   SetSmoke(activate, forced);
   UnsetInvalidNodes();
+  // Every change of the mine brings the island's treasure box out a moment later; the UI root outlives the mine.
+  if (type == Type::Mine)
+    if (UI* ui = UI::Instance())
+      ui->StartRoutine(Utils::Delay(kMineTreasureDelay, [] {
+        Events::Fire(EventsTrigger::AppearTreasureBox, Area::Island, Region::Field, nullptr, false);
+      }));
 }
 
 void Props::FinishedAction(CharacterState /*action*/, Character* ch) {

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "labo_fixture.h"
 #include "savedata/help_data.h"
+#include "savedata/property.h"
 #include "world/props_obstacle.h"
 
 namespace game {
@@ -40,6 +41,24 @@ TEST(LaboTables, EveryFloorsDropTableIsInPercentAndFitsTheList) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1].item.type, ItemType::None);
   EXPECT_EQ(list[1].probability, 40);
+}
+
+TEST_F(LaboScene, OnTheDeepFloorsACastawayAtOneHeartOrNoneMayFindCoinsInTheVases) {
+  // At the starting eight points the heart store's reward is 20.
+  struct Case {
+    int floor, points, coins;
+  };
+  for (const Case& c : {Case{14, 0, 0}, Case{15, 4, 0}, Case{15, 2, 6}, Case{20, 0, 10}}) {
+    Saved().property->SetHeartMin(c.points);
+    EXPECT_EQ(Labo::GetRewardCoin(c.floor), c.coins) << c.floor << " at " << c.points;
+  }
+  const Labo::DropList table{{ItemType::Mithril, 1, 100}};
+  const Labo::DropList list = Labo::VaseDrawList(table, 10);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].item.type, ItemType::Coin);
+  EXPECT_EQ(list[1].item.count, 10);
+  EXPECT_EQ(list[1].probability, 20);
+  EXPECT_EQ(Labo::VaseDrawList(table).size(), 1u);
 }
 
 TEST(LaboTables, FloorsMapOntoTheirLayouts) {

@@ -5,11 +5,14 @@
 
 #include "actors/touch_event.h"
 #include "alchemy_fixture.h"
+#include "content/custom_text.h"
 #include "engine/clock.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
 #include "savedata/polish_data.h"
 #include "savedata/prefix.h"
 #include "savedata/props_data_base_camp0.h"
+#include "story/ui_serif.h"
 #include "ui/ui_machine_store.h"
 #include "ui/ui_recovery_store.h"
 #include "ui/ui_ring_stock_store.h"
@@ -164,6 +167,26 @@ TEST_F(UICampStoresTest, ABoughtDrinkStartsItsWaitAndWithoutOneNothingIsTaken) {
   ASSERT_TRUE(drink->timer);
   EXPECT_EQ(drink->timer->time, game_.clock().NowTicks());
   EXPECT_FALSE(game_.store().dirty());
+}
+
+TEST_F(UICampStoresTest, ThePrincesssWaitingWordsCountDownTheDrinkBeingBrewed) {
+  engine::Object* o = engine::Object::Create("recovery_drink_0", root_);
+  engine::Object::Create("sr_0", o)->AddComponent<engine::SpriteRenderer>();
+  auto* drink = o->AddComponent<PropsReuse>();
+  drink->type = Type::RecoveryDrink;
+  drink->category = Category::Reuse;
+  drink->id = 0;
+  drink->astar = grid_.get();
+  PropsManager::AddProps(Region::Field, drink);
+  drink->Init(Area::BaseCamp_0, Region::Field, pm_);
+  data_->props_basecamp0->timer_recoverydrink_0->time = game_.clock().NowTicks() - 100 * engine::Clock::kTicksPerSecond;
+  UISerif* serif = UISerif::Show(&UI::Instance()->object(), UISerif::Type::WithTimer,
+                                 UISerif::TextType::PrincessDrinkMovie, 150, nullptr, nullptr);
+  ASSERT_TRUE(serif);
+  EXPECT_EQ(serif->timer_text->text->text(), "11:58:20");
+  game_.clock().Advance(20);
+  Pass(0.1);
+  EXPECT_EQ(serif->timer_text->text->text(), "11:58:00");
 }
 
 TEST_F(UICampStoresTest, OnlyANewDayOfTheMonthBringsTheDrinkAdvertsBack) {

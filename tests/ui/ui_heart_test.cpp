@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "actors/effect_flying.h"
+#include "dungeon/dangeon.h"
 #include "engine/render/sprite_renderer.h"
+#include "savedata/dangeon_data.h"
+#include "savedata/property.h"
+#include "savedata/region.h"
 #include "ui_fixture.h"
 
 namespace game {
@@ -146,6 +150,24 @@ TEST_F(UIHeartTest, HealsAskedForTogetherNeverShowMoreThanTheSavedPoints) {
   EXPECT_EQ(Saved(), 8);
   EXPECT_EQ(gauge->current, 8);
   EXPECT_TRUE(UIHeart::IsValid());
+}
+
+TEST_F(UIHeartTest, InTheDungeonTheHeartsLeaveFromWhereTheHeroStandsUnderTheRoomsCamera) {
+  const engine::Vec2 from{60, 100};
+  for (const Region region : {Region::Field, Region::Dangeon}) {
+    Gauge(2, 8);
+    data_->property->SetRegion(region);
+    data_->dangeondata->SetCurrentSection(12);
+    UIHeart::Recovery(6, from, false);
+    const EffectFlying* first = nullptr;
+    engine::Object& root = UI::Instance()->object();
+    for (int c = 0; c < root.child_count() && !first; ++c) first = root.child(c)->GetComponent<EffectFlying>();
+    ASSERT_TRUE(first) << engine::NameOf(region);
+    const engine::Vec2 expected = region == Region::Dangeon ? from - Dangeon::GetCameraPosCorrection(12) : from;
+    EXPECT_NEAR(first->stay_pos.x, expected.x, 0.01f) << engine::NameOf(region);
+    EXPECT_NEAR(first->stay_pos.y, expected.y, 0.01f) << engine::NameOf(region);
+  }
+  EXPECT_NE(Dangeon::GetCameraPosCorrection(12), engine::Vec2{});
 }
 
 TEST_F(UIHeartTest, ADrinkHandsControlBackOnceAndLaterChangesLeaveItAlone) {

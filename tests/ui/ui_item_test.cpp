@@ -146,6 +146,45 @@ TEST_F(UIItemTest, TheBootsLineAddsTheEquippedRingsSpeedAndOtherItemsHideTheLine
   EXPECT_FLOAT_EQ(panel->detail_bg->size().y, UIItem::BG_DEFAULT_H);
 }
 
+TEST_F(UIItemTest, TheProtectionListsEveryFoeBeatenWithTheChanceToDodgeIt) {
+  UIItem* panel = Open({{I::Sword, 1}, {I::Protection, 1}, {I::Wood, 3}});
+  ASSERT_TRUE(panel);
+  // The three great foes have no row.
+  EXPECT_EQ(panel->enemies.size(), 24u);
+  data_->item->items[engine::Index(I::Sword)].level = 20;
+  data_->item->items[engine::Index(I::Protection)].level = 3;
+  const int weak = 0;     // level 1: far below the sword
+  const int strong = 22;  // level 60: above it
+  data_->property->SetEnemyHuntFirst(weak);
+  data_->property->SetEnemyHuntFirst(strong);
+  UIItem::EnemyData* weak_row = nullptr;
+  for (auto& row : panel->enemies) {
+    row->SetDetail(&row->body->object());
+    if (row->id == weak) weak_row = row.get();
+    EXPECT_EQ(row->body->object().active_self(), row->id == weak || row->id == strong) << row->id;
+  }
+  ASSERT_TRUE(weak_row);
+  EXPECT_EQ(weak_row->text->text->text(), "7%");
+  struct Case {
+    int id, difference;
+    bool ring;
+    std::string text;
+  };
+  for (const Case& c : {Case{weak, 19, false, "7%"}, Case{strong, -40, false, "0%"}, Case{strong, 0, false, "0%"},
+                        Case{strong, -40, true, "0%"}, Case{strong, 1, false, "1%"}, Case{1, 19, false, "---"}}) {
+    if (c.ring) data_->item->AddItem(I::Ring, 1);
+    UIItem::EnemyData probe(nullptr, c.id);
+    EXPECT_EQ(probe.GetEvasionText(c.difference), c.text) << c.id << " at " << c.difference;
+  }
+
+  // Only the protection shows the list.
+  EXPECT_FALSE(Shown(panel->enemy_list));
+  Slot(*panel, I::Protection)->touch->ClickUp.Raise();
+  EXPECT_TRUE(Shown(panel->enemy_list));
+  Slot(*panel, I::Wood)->touch->ClickUp.Raise();
+  EXPECT_FALSE(Shown(panel->enemy_list));
+}
+
 TEST_F(UIItemTest, AClosingPanelTakesNoMoreTaps) {
   UIItem* panel = Open({{I::Wood, 3}});
   ASSERT_TRUE(panel);

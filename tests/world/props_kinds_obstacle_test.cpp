@@ -118,6 +118,24 @@ TEST_F(PropsObstacleTest, TheFirstFourCagesSendTheUndergroundSeriesUpToTheirOwnN
   }
 }
 
+TEST_F(PropsObstacleTest, EveryChangeOfTheMineBringsTheTreasureBoxOutTwoSecondsLater) {
+  UI::instance = engine::Object::Create(std::string(UI::kObjectName))->AddComponent<UI>();
+  Make(Type::Mine, Category::Art, 0);
+  Props* box = Make(Type::TreasureBox, Category::Spot, 0);
+  pm_->Prepare();
+  const PKey mine(Type::Mine, Category::Art, 0);
+  for (const State next : {State::Prepare, State::Exist}) {
+    SCOPED_TRACE(engine::NameOf(next));
+    PropsManager::RequestStateTransition(Region::Field, PKey(Type::TreasureBox, Category::Spot, 0), State::NotExist,
+                                         false);
+    PropsManager::RequestStateTransition(Region::Field, mine, next, false);
+    game_.Run(1.9f);
+    EXPECT_EQ(box->GetState(), State::NotExist);
+    game_.Run(0.2f);
+    EXPECT_EQ(box->GetState(), State::Exist);
+  }
+}
+
 TEST_F(PropsObstacleTest, AnItemRewardOfFourOrMoreStopsTheGameAtSetUpButCoinsHaveNoLimit) {
   struct Case {
     bool reuse;
