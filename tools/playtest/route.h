@@ -21,10 +21,10 @@ struct RouteOptions {
 inline constexpr const char* kLastChapter = "escape";
 
 /// Plays a chapter, and the chapters it comes after, from the save by pointer alone (the chapters the save
-/// already stands past are skipped, and so is each step whose goal already holds): taps at the screen positions of the objects the route
-/// names (or that the hand points at) and waits, checking each step's goal in the game's state within a time limit.
-/// On the first step that does not get there it answers false after writing, on standard error, the step, the
-/// reason and the state line, and a screenshot of the screen as it was into `out_folder`.
+/// already stands past are skipped, and so is each step whose goal already holds): taps at the screen positions of the
+/// objects the route names (or that the hand points at) and waits, checking each step's goal in the game's state within
+/// a time limit. On the first step that does not get there it answers false after writing, on standard error, the step,
+/// the reason and the state line, and a screenshot of the screen as it was into `out_folder`.
 bool RunRoute(Driver& driver, const RouteOptions& options);
 
 }  // namespace playtest

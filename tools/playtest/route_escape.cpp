@@ -32,8 +32,8 @@
 #include "savedata/props_data.h"
 #include "story/events_trigger.h"
 #include "story/submarine.h"
-#include "story/ui_serif.h"
 #include "story/ui_develop.h"
+#include "story/ui_serif.h"
 #include "ui/ui.h"
 #include "ui/ui_alchemy.h"
 #include "ui/ui_coin.h"
@@ -49,17 +49,17 @@ namespace {
 
 using game::SubmarineState;
 
-constexpr double kLook = 0.1;           // game seconds between two looks at the screen
-constexpr double kDecide = 0.5;         // the defender's pace: one look and at most one tap each half second
-constexpr double kScreenWait = 10;      // game seconds a screen may take to open after its tap
-constexpr double kPaidOut = 5;          // game seconds past its time a pot may take to pay out its last unit
-constexpr int kTries = 6;               // taps that change nothing before a step gives up
-constexpr int kPartsShown = 10;         // one line of progress every that many parts
-constexpr double kFuse = 9;             // seconds from a bomb's lighting to its blast
-constexpr double kDefuse = 1.5;         // seconds the castaway takes over a bomb once there
-constexpr double kNodeSize = 6;         // world units between two nodes of the camp's grid
-constexpr int kGridWidth = 32;          // nodes to a row of the camp's grid
-constexpr double kEndingLimit = 120;    // game seconds the ending may take to open the camp again
+constexpr double kLook = 0.1;         // game seconds between two looks at the screen
+constexpr double kDecide = 0.5;       // the defender's pace: one look and at most one tap each half second
+constexpr double kScreenWait = 10;    // game seconds a screen may take to open after its tap
+constexpr double kPaidOut = 5;        // game seconds past its time a pot may take to pay out its last unit
+constexpr int kTries = 6;             // taps that change nothing before a step gives up
+constexpr int kPartsShown = 10;       // one line of progress every that many parts
+constexpr double kFuse = 9;           // seconds from a bomb's lighting to its blast
+constexpr double kDefuse = 1.5;       // seconds the castaway takes over a bomb once there
+constexpr double kNodeSize = 6;       // world units between two nodes of the camp's grid
+constexpr int kGridWidth = 32;        // nodes to a row of the camp's grid
+constexpr double kEndingLimit = 120;  // game seconds the ending may take to open the camp again
 constexpr const char* kBombs = "Manager/props_obstacle/bomb_";
 constexpr const char* kBoat = "Manager/props_spot/submarine_0";
 constexpr std::array<int, 6> kBombNodes = {620, 634, 777, 1065, 1168, 1272};
@@ -196,9 +196,9 @@ class Escape {
     if (machine.type != ItemType::None) {
       MoveClockForward(player_, machine.rest_value * game::UIAlchemy::ProductionSeconds(machine.type) + 1,
                        "the " + Name(machine.type) + " still brewing in " + step_.object);
-      if (!player_.WaitFor([&] { return Saved()->alchemy->machine[static_cast<std::size_t>(pot)].type ==
-                                        ItemType::None; },
-                           kPaidOut * 4)) {
+      if (!player_.WaitFor(
+              [&] { return Saved()->alchemy->machine[static_cast<std::size_t>(pot)].type == ItemType::None; },
+              kPaidOut * 4)) {
         why = step_.object + " is still busy with " + Name(machine.type);
         return false;
       }
@@ -208,8 +208,8 @@ class Escape {
       if (!material) continue;
       const int needed = material->value * step_.count;
       if (Held(material->type) < needed &&
-          !RouteEarnings().TopUp(material->type, needed, "brewing " + std::to_string(step_.count) + " " +
-                                                             Name(step_.item), why))
+          !RouteEarnings().TopUp(material->type, needed,
+                                 "brewing " + std::to_string(step_.count) + " " + Name(step_.item), why))
         return false;
     }
     const int goal = Held(step_.item) + step_.count;
@@ -237,8 +237,7 @@ class Escape {
       }
       const std::string screen = game::UIAlchemy::Instance()->object().Path();
       if (place.sheet == 1 && !TapAt(screen + "/tab_1/touch", why)) return false;
-      if (!TapAt(screen + "/sheet_" + std::to_string(place.sheet) + "/item_" + std::to_string(place.row) +
-                     "/pedestal",
+      if (!TapAt(screen + "/sheet_" + std::to_string(place.sheet) + "/item_" + std::to_string(place.row) + "/pedestal",
                  why))
         return false;
       for (int more = 1; more < step_.count; ++more)
@@ -290,8 +289,8 @@ class Escape {
       player_.WaitFor([&] { return SubmarineLevel() > level && player_.Ready(); }, kScreenWait);
       if (SubmarineLevel() == level) {
         if (++tries >= kTries) {
-          why = "the engineer's dialog sold no " + part + " in " + std::to_string(kTries) + " visits; " +
-                player_.Busy();
+          why =
+              "the engineer's dialog sold no " + part + " in " + std::to_string(kTries) + " visits; " + player_.Busy();
           return false;
         }
         continue;
@@ -370,8 +369,7 @@ class Escape {
         }
       }
       game::CharacterMain* hero = game::Manager::Main();
-      const bool free = hero && (hero->state == game::CharacterState::Idle ||
-                                 hero->state == game::CharacterState::Run);
+      const bool free = hero && (hero->state == game::CharacterState::Idle || hero->state == game::CharacterState::Run);
       if (!lit.empty() && free && hero->node) {
         const int here = hero->node->id;
         const double speed = hero->GetBaseSpeed();
@@ -449,8 +447,8 @@ bool Behind(const std::string& chapter) {
   if (!data) return false;
   if (chapter == "tent") {
     const game::Data::PropsData* island = game::Data::PropsData::Get(game::Area::Island, game::Region::Field);
-    return island && island->GetSavedState(game::PropsType::Tent_0, game::PropsCategory::Spot, 0) ==
-                         game::PropsState::Exist;
+    return island &&
+           island->GetSavedState(game::PropsType::Tent_0, game::PropsCategory::Spot, 0) == game::PropsState::Exist;
   }
   if (chapter == "sword") return Held(ItemType::Sword) > 0;
   if (chapter == "doctor") return Held(ItemType::Boots) > 0;
