@@ -851,9 +851,10 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
         std::printf("route: the save stands past %s\n", chapter.name.c_str());
         number += chapter.steps.size();
       } else {
+        std::printf("route: chapter %s\n", chapter.name.c_str());
         for (const RouteStep& s : chapter.steps) {
-          const std::string step = "step " + std::to_string(++number) + " of " + std::to_string(steps) + " (" +
-                                   chapter.name + ": " + DeedWords(s) + ")";
+          const std::string step =
+              "step " + std::to_string(++number) + " of " + std::to_string(steps) + " (" + DeedWords(s) + ")";
           if (!player.Do(s, error)) return stuck(step, error);
           if (engine::LoggedErrorCount() > 0) return stuck(step, "the game logged an error");
           // The hearts after each step show where a long chapter wears the castaway down.
