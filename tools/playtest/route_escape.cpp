@@ -26,11 +26,9 @@
 #include "savedata/alchemy_data.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
-#include "savedata/event_data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "savedata/props_data.h"
-#include "story/events_trigger.h"
 #include "story/submarine.h"
 #include "story/ui_develop.h"
 #include "story/ui_serif.h"
@@ -452,7 +450,9 @@ bool Behind(const std::string& chapter) {
   }
   if (chapter == "sword") return Held(ItemType::Sword) > 0;
   if (chapter == "doctor") return Held(ItemType::Boots) > 0;
-  if (chapter == "kraken") return data->events->IsOccured(game::EventsTrigger::EndingUnderground);
+  // The Kraken's fall ends in the collapse that carries him to the base camp, from where the dungeon lies below.
+  if (chapter == "kraken")
+    return data->property->area == game::Area::BaseCamp_0 || data->property->area == game::Area::Dangeon_0;
   if (chapter == "camp") return Held(ItemType::Map) > 0;
   if (chapter == "dungeon") return data->dangeondata->IsSectionArrivalAll();
   return false;

@@ -54,7 +54,7 @@ std::string EscapeWords(const RouteStep& step);
 bool PlayEscape(RoutePlayer& player, const RouteStep& step, double limit, std::string& why);
 
 /// How many chapters at the head of `chain` the saved game already stands past, judged by what each leaves
-/// behind it: the beach tent, the sword, the boots, the underground's ending, the map, every room of the dungeon.
+/// behind it: the beach tent, the sword, the boots, the base camp reached, the map, every room of the dungeon.
 std::size_t ChaptersBehind(const std::vector<RouteChapter>& chain);
 /// Writes the save as it stands into `folder`/`chapter`/, replacing what was there.
 bool KeepSave(Driver& driver, const std::string& folder, const std::string& chapter, std::string& error);
