@@ -149,22 +149,25 @@ TEST_F(RouteEscapeTest, AChapterTheSaveStandsPastIsSkippedAndEachChaptersSaveIsK
   // Without the shovel the bush cannot be dug: played, this chapter would stick.
   Write("sword.txt", "clear props_obstacle/tree_1_0\n");
   Write("next.txt", "after sword\npick props_item/shovel_0\n");
-  Driver driver(SavedGame());
-  driver.Store(Count(ItemType::Sword), "1");
-  RouteOptions options = Options("next");
-  options.keep_folder = (folder_ / "kept").string();
-  std::string said;
-  ASSERT_TRUE(Play(driver, options, said)) << said;
-  EXPECT_NE(said.find("route: the save stands past sword"), std::string::npos) << said;
-  EXPECT_NE(said.find("step 2 of 2 (pick up props_item/shovel_0)"), std::string::npos) << said;
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "kept" / "sword" / "save.db"));
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "kept" / "next" / "save.db"));
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "kept" / "next" / "saltwake.lock"));
+  {
+    Driver driver(SavedGame());
+    driver.Store(Count(ItemType::Sword), "1");
+    RouteOptions options = Options("next");
+    options.keep_folder = (folder_ / "kept").string();
+    std::string said;
+    ASSERT_TRUE(Play(driver, options, said)) << said;
+    EXPECT_NE(said.find("route: the save stands past sword"), std::string::npos) << said;
+    EXPECT_NE(said.find("step 2 of 2 (pick up props_item/shovel_0)"), std::string::npos) << said;
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "kept" / "sword" / "save.db"));
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "kept" / "next" / "save.db"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "kept" / "next" / "saltwake.lock"));
+  }
 
   // The save kept after the last chapter holds the shovel.
+  std::string said;
   Driver again(SavedGame("again"));
   std::filesystem::copy(folder_ / "kept" / "next", folder_ / "again",
-                        std::filesystem::copy_options::overwrite_existing);
+                        std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
   Write("check.txt", "after next\n");
   ASSERT_TRUE(Play(again, Options("check"), said)) << said;
   EXPECT_NE(said.find("route: the save stands past sword"), std::string::npos) << said;
