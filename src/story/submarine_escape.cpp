@@ -97,7 +97,12 @@ void CloseDrinkOffer() {
 }  // namespace
 
 void Submarine::RideSubmarineAllCh() {
-  if (CharacterMain* hero = Manager::Main()) hero->SetVisibility(false);
+  if (CharacterMain* hero = Manager::Main()) {
+    hero->SetVisibility(false);
+    // He went aboard from the boat's side: the cursor of that tap goes with him rather than hang over the water
+    // for the whole fight.
+    if (Props* hull = PropsManager::GetProps(Region::Field, kHull, true)) hull->Release(hero);
+  }
   for (const PKey& key : Boarding())
     PropsManager::RequestStateTransition(Region::Field, key, PropsState::NotExist, false);
 }

@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
   auto* route = app.add_subcommand("route", "Plays a chapter from a fresh save by pointer alone");
   playtest::RouteOptions route_options;
   route_options.out_folder = ".";
-  route->add_option("chapter", route_options.chapter, "Chapter: tent, sword, or hand");
+  route->add_option("chapter", route_options.chapter, "Chapter, or hand; none plays every chapter to the end");
+  route->add_option("--until", route_options.until, "The chapter to stop after");
+  route->add_option("--keep", route_options.keep_folder, "Keeps the save after each chapter as DIR/CHAPTER/");
   route->add_flag("--follow-hand", route_options.follow_hand, "Tap only where the pointing hand points");
   route->add_option("--out", route_options.out_folder, "Folder for the screenshots")->capture_default_str();
   route->add_flag("--screens", route_options.screen_shots, "Also save each screen the route answers");
@@ -71,10 +73,7 @@ int main(int argc, char** argv) {
     }
   } else if (*route) {
     if (route_options.chapter == "hand") route_options.follow_hand = true;
-    if (route_options.chapter.empty() && !route_options.follow_hand) {
-      std::fprintf(stderr, "playtest: route takes a chapter or --follow-hand\n");
-      return 2;
-    }
+    if (route_options.chapter.empty() && !route_options.follow_hand) route_options.chapter = playtest::kLastChapter;
     ok = playtest::RunRoute(driver, route_options);
   } else if (*gallery) {
     ok = playtest::RunGallery(driver, gallery_folder, gallery_options);

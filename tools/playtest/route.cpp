@@ -17,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/touch.h"
 #include "route_chapters.h"
+#include "route_escape.h"
 #include "route_story.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
@@ -69,7 +70,7 @@ double UsualLimit(Deed deed) {
     case Deed::Build:
     case Deed::Craft:
     case Deed::Rest: return 90;
-    default: return IsStoryDeed(deed) ? StoryLimit(deed) : 60;
+    default: return IsEscapeDeed(deed) ? EscapeLimit(deed) : IsStoryDeed(deed) ? StoryLimit(deed) : 60;
   }
 }
 
@@ -82,7 +83,7 @@ std::string DeedWords(const RouteStep& step) {
     case Deed::Gather: return "gather " + std::to_string(step.count) + " " + Words(step.item);
     case Deed::Craft: return "get a " + Words(step.item) + " from " + step.object;
     case Deed::Visit: return "hear the story of " + step.object;
-    default: return StoryWords(step);
+    default: return IsEscapeDeed(step.deed) ? EscapeWords(step) : StoryWords(step);
   }
 }
 
@@ -109,6 +110,7 @@ class Player : public RoutePlayer {
   void Wait(double seconds) override {
     driver_.Wait(seconds);
     played_ += seconds;
+    RouteEarnings().Look();
   }
   static game::Data* Saved() { return game::DataHolder::Get(); }
   static game::CharacterMain* Hero() { return game::Manager::Main(); }
@@ -374,6 +376,7 @@ bool Player::Do(const RouteStep& step, std::string& why) {
 bool Player::Play(const RouteStep& step, std::string& why) {
   const double limit = step.limit > 0 ? step.limit : UsualLimit(step.deed);
   const double start = played_;
+  if (IsEscapeDeed(step.deed)) return PlayEscape(*this, step, limit, why);
   if (IsStoryDeed(step.deed)) return PlayStory(*this, step, limit, why);
   if (step.deed == Deed::Rest) {
     if (!RestInTent(step.object, why)) return false;
@@ -791,8 +794,10 @@ bool Player::FollowHand(std::string& why) {
 
 bool RunRoute(Driver& driver, const RouteOptions& options) {
   std::string error;
-  // Only what the game logs during this run counts against it, not what ran before it in the same process.
+  // Only what the game logs during this run counts against it, not what ran before it in the same process; and only
+  // what this run's play brings in may be topped up.
   engine::ResetLoggedErrorCount();
+  RouteEarnings().Reset();
   if (!driver.EnsureBooted(error)) {
     std::fprintf(stderr, "route: %s\n", error.c_str());
     return false;
@@ -824,21 +829,46 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
       return stuck("the pointing hand",
                    error + "\n  " + std::to_string(player.own_ideas()) + " steps of the player's own idea");
   } else {
-    std::vector<RouteStep> steps;
-    if (!StepsFromTheBeach(options.routes_folder, options.chapter, steps, error)) {
+    std::vector<RouteChapter> chain;
+    if (!ChaptersFromTheBeach(options.routes_folder, options.chapter, chain, error)) {
       std::fprintf(stderr, "route: %s\n", error.c_str());
       return false;
     }
-    for (size_t i = 0; i < steps.size(); ++i) {
-      const std::string step =
-          "step " + std::to_string(i + 1) + " of " + std::to_string(steps.size()) + " (" + DeedWords(steps[i]) + ")";
-      if (!player.Do(steps[i], error)) return stuck(step, error);
-      if (engine::LoggedErrorCount() > 0) return stuck(step, "the game logged an error");
-      // The hearts after each step show where a long chapter wears the castaway down.
-      const game::Data* data = game::DataHolder::Get();
-      std::printf("%6.0f s  %s, hearts %d of %d\n", player.played(), step.c_str(), data ? data->property->heart.min : 0,
-                  data ? data->property->heart.max : 0);
-      std::fflush(stdout);
+    if (!options.until.empty() &&
+        std::none_of(chain.begin(), chain.end(), [&](const RouteChapter& c) { return c.name == options.until; })) {
+      std::fprintf(stderr, "route: %s does not come on the way to %s\n", options.until.c_str(),
+                   options.chapter.c_str());
+      return false;
+    }
+    std::size_t steps = 0;
+    for (const RouteChapter& c : chain) steps += c.steps.size();
+    // A save that stands past some chapters goes on from the first it does not.
+    const std::size_t behind = ChaptersBehind(chain);
+    std::size_t number = 0;
+    for (std::size_t c = 0; c < chain.size(); ++c) {
+      const RouteChapter& chapter = chain[c];
+      if (c < behind) {
+        std::printf("route: the save stands past %s\n", chapter.name.c_str());
+        number += chapter.steps.size();
+      } else {
+        std::printf("route: chapter %s\n", chapter.name.c_str());
+        for (const RouteStep& s : chapter.steps) {
+          const std::string step =
+              "step " + std::to_string(++number) + " of " + std::to_string(steps) + " (" + DeedWords(s) + ")";
+          if (!player.Do(s, error)) return stuck(step, error);
+          if (engine::LoggedErrorCount() > 0) return stuck(step, "the game logged an error");
+          // The hearts after each step show where a long chapter wears the castaway down.
+          const game::Data* data = game::DataHolder::Get();
+          std::printf("%6.0f s  %s, hearts %d of %d\n", player.played(), step.c_str(),
+                      data ? data->property->heart.min : 0, data ? data->property->heart.max : 0);
+          std::fflush(stdout);
+        }
+      }
+      if (!options.keep_folder.empty() && !KeepSave(driver, options.keep_folder, chapter.name, error)) {
+        std::fprintf(stderr, "route: %s\n", error.c_str());
+        return false;
+      }
+      if (chapter.name == options.until) break;
     }
   }
   player.Settle();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/enum.h"
+#include "route_escape.h"
 
 namespace playtest {
 
@@ -151,7 +152,7 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
     step.item = item(w[1]);
     step.count = static_cast<int>(level);
     step.object = w[3];
-  } else {
+  } else if (!ReadEscapeStep(w, step, why)) {
     why = "cannot read this step";
     return false;
   }
@@ -194,22 +195,28 @@ bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteC
   return true;
 }
 
-bool StepsFromTheBeach(const std::string& folder, const std::string& name, std::vector<RouteStep>& steps,
-                       std::string& error) {
-  std::vector<RouteChapter> chain;
+bool ChaptersFromTheBeach(const std::string& folder, const std::string& name, std::vector<RouteChapter>& chain,
+                          std::string& error) {
+  chain.clear();
   for (std::string next = name; !next.empty();) {
-    if (chain.size() == kMaxChapters) {
+    if (static_cast<int>(chain.size()) == kMaxChapters) {
       error = "the chapters before " + name + " come after each other in a loop";
       return false;
     }
     RouteChapter chapter;
     if (!LoadRouteChapter(folder, next, chapter, error)) return false;
     next = chapter.after;
-    chain.push_back(std::move(chapter));
+    chain.insert(chain.begin(), std::move(chapter));
   }
+  return true;
+}
+
+bool StepsFromTheBeach(const std::string& folder, const std::string& name, std::vector<RouteStep>& steps,
+                       std::string& error) {
+  std::vector<RouteChapter> chain;
+  if (!ChaptersFromTheBeach(folder, name, chain, error)) return false;
   steps.clear();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    steps.insert(steps.end(), it->steps.begin(), it->steps.end());
+  for (const RouteChapter& chapter : chain) steps.insert(steps.end(), chapter.steps.begin(), chapter.steps.end());
   return true;
 }
 

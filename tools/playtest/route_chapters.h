@@ -41,6 +41,11 @@ enum class Deed {
   Ask,  // walk up to someone or something and answer what comes up, a screen or a word, until it is over
   // The dungeon's steps:
   Room,  // walk from room to room of the dungeon by their passages until he stands in the room of that number
+  // The escape's steps (route_escape.cpp):
+  Brew,     // set a pot brewing a product, the clock moved on, until the units have come out
+  Develop,  // buy the submarine's parts through the engineer's dialog until it has that many
+  Escape,   // board the finished submarine and hold off the bombs until it sails
+  TheEnd,   // sit through the departure and the ending until the game opens again in the camp
 };
 
 /// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
@@ -87,8 +92,14 @@ struct RouteChapter {
 ///   travel OBJECT                 the transfer character, e.g. props_ch/transfer_0
 ///   ask OBJECT                    a villager or a station whose screen or words the player answers
 ///   vases ITEM COUNT FLOOR        the laboratory's floor, 1 to 20
+///   brew ITEM COUNT POT           a product of the pots, 1 to 20 units, in props_spot/alchemy_machine_0 to _5
+///   develop PARTS OBJECT          the engineer, e.g. props_ch/mob_22; PARTS is the number to have in all
+///   escape OBJECT, the-end        the finished submarine, props_spot/submarine_0
 /// Any step may end in "within SECONDS" (game time). False with `error` (file and line) on the first fault.
 bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error);
+/// The chapter `name` and every chapter it comes after, the first from the beach first.
+bool ChaptersFromTheBeach(const std::string& folder, const std::string& name, std::vector<RouteChapter>& chain,
+                          std::string& error);
 /// The steps of the chapter together with those of every chapter it comes after, from the beach on.
 bool StepsFromTheBeach(const std::string& folder, const std::string& name, std::vector<RouteStep>& steps,
                        std::string& error);
