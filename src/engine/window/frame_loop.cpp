@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "engine/render/draw_frame.h"
 #include "engine/render/renderer.h"
@@ -36,8 +38,11 @@ int RunWindowed(Runtime& runtime, Window& window, Canvas& canvas) {
       DrawFrame(runtime, canvas);
       window.Present(canvas);
     }
+    // Asleep until the next step is due, to the microsecond: whole milliseconds would leave the last fraction of
+    // every wait to spin.
     const double wait = next_step - static_cast<double>(SDL_GetPerformanceCounter());
-    if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000.0 / ticks_per_second));
+    if (wait > 0)
+      std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>(wait * 1e6 / ticks_per_second)));
   }
   return 0;
 }
