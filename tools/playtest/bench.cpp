@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,6 +51,13 @@ double Percentile(std::vector<double> samples, double share) {
   return samples[std::min(index, samples.size() - 1)];
 }
 
+/// Processor time of every thread of this process, in milliseconds.
+double ProcessorMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double ResidentMiB() {
   std::ifstream statm("/proc/self/statm");
   long total = 0, resident = 0;
@@ -78,6 +86,8 @@ struct SceneFigures {
   std::string name;
   bool ok = false;
   std::vector<double> steps, draws, flushes;  // milliseconds
+  std::vector<double> draw_cpu;               // processor time of each draw, all threads
+  double changes_per_second = 0;              // steps after which the picture had changed
 };
 
 /// Sets a scene up with its script on a fresh save, then steps it for `seconds` of game time, timing each step, a
@@ -95,10 +105,13 @@ SceneFigures MeasureScene(const Settings& settings, const std::filesystem::path&
   const int draw_every = std::max(1, steps / std::max(1, options.draws));
   // A value as long as the game's enciphered entries, new after every step.
   std::string value(44, 'a');
+  int changed = 0;
   for (int i = 0; i < steps; ++i) {
+    const uint64_t epoch = driver.game().runtime().visual_epoch();
     Clock::time_point start = Clock::now();
     driver.Steps(1);
     figures.steps.push_back(MsSince(start));
+    if (driver.game().runtime().visual_epoch() != epoch) ++changed;
 
     value[i % value.size()] = static_cast<char>('a' + (i / value.size()) % 26);
     value.back() = static_cast<char>('a' + i % 26);
@@ -109,10 +122,13 @@ SceneFigures MeasureScene(const Settings& settings, const std::filesystem::path&
 
     if (i % draw_every == 0) {
       start = Clock::now();
+      const double cpu = ProcessorMs();
       driver.game().Draw();
       figures.draws.push_back(MsSince(start));
+      figures.draw_cpu.push_back(ProcessorMs() - cpu);
     }
   }
+  figures.changes_per_second = changed / (steps * engine::Runtime::kStep);
   figures.ok = engine::LoggedErrorCount() == 0;
   return figures;
 }
@@ -506,8 +522,12 @@ bool RunBench(const Settings& settings, const BenchOptions& given) {
       "and %d measured\n",
       options.area_changes);
   std::fflush(stdout);
-  const AreaFigures areas = MeasureAreaChanges(settings, options);
-  if (!areas.ok) {
+  const auto wanted = [&](const char* part) { return options.part == "all" || options.part == part; };
+  AreaFigures areas;
+  if (wanted("areas")) areas = MeasureAreaChanges(settings, options);
+  if (!wanted("areas")) {
+    std::printf("  not measured in this run\n");
+  } else if (!areas.ok) {
     std::printf("  cannot measure: %s\n", areas.failure.c_str());
     ok = false;
   } else {
@@ -517,16 +537,19 @@ bool RunBench(const Settings& settings, const BenchOptions& given) {
   // The candidate scenes, each from its own script on a fresh save.
   std::vector<std::filesystem::path> scripts;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(options.scenes_folder, ec))
+  for (const auto& entry : std::filesystem::directory_iterator(options.scenes_folder, ec)) {
+    if (!wanted("scenes")) break;
     if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
+  }
   std::sort(scripts.begin(), scripts.end());
-  if (scripts.empty()) {
+  if (scripts.empty() && wanted("scenes")) {
     std::printf("No scene scripts in %s\n", options.scenes_folder.c_str());
     ok = false;
   }
   std::vector<SceneFigures> scenes;
   std::printf("\nScenes, %.0f s of game time each (milliseconds):\n", options.scene_seconds);
-  std::printf("  %-22s %10s %10s %10s %10s\n", "scene", "step med", "step p99", "draw med", "flush med");
+  std::printf("  %-22s %10s %10s %10s %10s %10s %10s\n", "scene", "step med", "step p99", "draw med", "draw cpu",
+              "flush med", "changes/s");
   for (const std::filesystem::path& script : scripts) {
     SceneFigures figures = MeasureScene(settings, script, options);
     if (!figures.ok) {
@@ -535,8 +558,9 @@ bool RunBench(const Settings& settings, const BenchOptions& given) {
       engine::ResetLoggedErrorCount();
       continue;
     }
-    std::printf("  %-22s %10.4f %10.4f %10.3f %10.4f\n", figures.name.c_str(), Percentile(figures.steps, 0.5),
-                Percentile(figures.steps, 0.99), Percentile(figures.draws, 0.5), Percentile(figures.flushes, 0.5));
+    std::printf("  %-22s %10.4f %10.4f %10.3f %10.3f %10.4f %10.1f\n", figures.name.c_str(),
+                Percentile(figures.steps, 0.5), Percentile(figures.steps, 0.99), Percentile(figures.draws, 0.5),
+                Percentile(figures.draw_cpu, 0.5), Percentile(figures.flushes, 0.5), figures.changes_per_second);
     std::fflush(stdout);
     scenes.push_back(std::move(figures));
   }
@@ -562,7 +586,11 @@ bool RunBench(const Settings& settings, const BenchOptions& given) {
 
   std::printf("\nThe real window on a virtual display:\n");
   std::fflush(stdout);
-  const WindowFigures window = MeasureWindow(settings, options);
+  WindowFigures window;
+  if (wanted("window"))
+    window = MeasureWindow(settings, options);
+  else
+    window.failure = "not measured in this run";
   if (!window.failure.empty()) std::printf("  %s\n", window.failure.c_str());
   if (!window.first_picture.empty()) {
     std::printf("  first picture after");

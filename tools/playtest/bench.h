@@ -14,6 +14,7 @@ struct BenchOptions {
   int area_changes = 200;                              // after one round to warm up
   double window_seconds = 5;                           // processor use is read over this long
   std::string game;                                    // the game to start in a window; empty: beside playtest
+  std::string part = "all";                            // or only "areas", "scenes" or "window", to profile one
   bool quick = false;                                  // a short run that only shows the figures work
 };
 

@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   bench->add_option("--scenes", bench_options.scenes_folder, "Folder of the scripts that set up each scene")
       ->capture_default_str();
   bench->add_option("--game", bench_options.game, "The game to start in a window (default: beside playtest)");
+  bench->add_option("--part", bench_options.part, "Only one part: areas, scenes or window")
+      ->check(CLI::IsMember({"all", "areas", "scenes", "window"}))
+      ->capture_default_str();
   bench->add_flag("--quick", bench_options.quick, "A short run that only shows the figures can be taken");
 
   CLI11_PARSE(app, argc, argv);
