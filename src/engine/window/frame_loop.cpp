@@ -32,11 +32,16 @@ int RunWindowed(Runtime& runtime, Window& window, Canvas& canvas) {
       next_step += step_ticks;
     }
     if (runtime.quit_requested()) break;
+    // Uncovered or resized, the window needs all of the frame; otherwise only what changed is drawn and shown.
     const bool needed = window.TakeRedraw();
-    if (needed || runtime.visual_epoch() != drawn_epoch) {
+    if (needed) {
       drawn_epoch = runtime.visual_epoch();
       DrawFrame(runtime, canvas);
       window.Present(canvas);
+    } else if (runtime.visual_epoch() != drawn_epoch) {
+      drawn_epoch = runtime.visual_epoch();
+      const Rect changed = DrawChanges(runtime, canvas);
+      if (changed.w > 0 && changed.h > 0) window.Present(canvas, changed);
     }
     // Asleep until the next step is due, to the microsecond: whole milliseconds would leave the last fraction of
     // every wait to spin.

@@ -90,21 +90,30 @@ bool Window::Open(const std::string& title, Canvas& canvas, std::string& error) 
 }
 
 void Window::Present(const Canvas& canvas) {
+  Present(canvas, Rect{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())});
+}
+
+void Window::Present(const Canvas& canvas, const Rect& part) {
   if (!sdl_ || canvas.width() <= 0 || canvas.height() <= 0) return;
   SDL_Surface* window = SDL_GetWindowSurface(sdl_->window);
   if (!window) return;
-  // Bytes R, G, B, A in memory, as the canvas keeps them; copied whole, its alpha not blended.
+  // Bytes R, G, B, A in memory, as the canvas keeps them; copied, its alpha not blended.
   SDL_Surface* frame =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(canvas.pixels().data()), canvas.width(), canvas.height(),
                                          32, canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
   if (!frame) return;
   SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-  if (frame->w == window->w && frame->h == window->h)
-    SDL_BlitSurface(frame, nullptr, window, nullptr);
-  else
+  if (frame->w == window->w && frame->h == window->h) {
+    SDL_Rect rect{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
+                  static_cast<int>(part.h)};
+    SDL_BlitSurface(frame, &rect, window, &rect);
+    SDL_UpdateWindowSurfaceRects(sdl_->window, &rect, 1);
+  } else {
+    // A frame of another size (the window is being resized) is stretched over all of it.
     SDL_BlitScaled(frame, nullptr, window, nullptr);
+    SDL_UpdateWindowSurface(sdl_->window);
+  }
   SDL_FreeSurface(frame);
-  SDL_UpdateWindowSurface(sdl_->window);
 }
 
 bool Window::TakeRedraw() {
