@@ -152,6 +152,16 @@ PixelRect PixelsOf(const Rect& world, const Affine& to_pixel, int width, int hei
           clamp(std::ceil(x1 + kMargin), width), clamp(std::ceil(y1 + kMargin), height)};
 }
 
+// The pixels a renderer may touch. A text's extent is measured at one size and drawn at another, so it is given
+// room.
+PixelRect Reach(Renderer& renderer, const Rect& bounds, const Affine& to_pixel, int width, int height) {
+  PixelRect rect = PixelsOf(bounds, to_pixel, width, height);
+  if (rect.empty() || !dynamic_cast<TextMesh*>(&renderer)) return rect;
+  const int room = std::max(4, (rect.y1 - rect.y0) / 4);
+  return {std::max(0, rect.x0 - room), std::max(0, rect.y0 - room), std::min(width, rect.x1 + room),
+          std::min(height, rect.y1 + room)};
+}
+
 // Describes what `renderer` shows through a camera; false for a kind of renderer whose settings are not known
 // here, which is then drawn again with every frame.
 bool Describe(Renderer& renderer, const Entry& entry, Shown& shown) {
@@ -382,7 +392,8 @@ PixelRect Draw(Runtime& runtime, Canvas& canvas, bool everything) {
         // Renderers that cannot tell their extent yet are drawn rather than culled.
         const bool extent = bounds.w > 0 && bounds.h > 0;
         if (extent && !Overlaps(bounds, seen)) continue;
-        view.drawn.emplace_back(e.renderer, extent ? PixelsOf(bounds, context.world_to_pixel, width, height) : whole);
+        view.drawn.emplace_back(e.renderer,
+                                extent ? Reach(*e.renderer, bounds, context.world_to_pixel, width, height) : whole);
       }
       continue;
     }
@@ -410,7 +421,8 @@ PixelRect Draw(Runtime& runtime, Canvas& canvas, bool everything) {
       // Renderers that cannot tell their extent yet are drawn rather than culled.
       const bool extent = bounds.w > 0 && bounds.h > 0;
       if (extent && !Overlaps(bounds, seen)) continue;
-      view.drawn.emplace_back(e.renderer, extent ? PixelsOf(bounds, context.world_to_pixel, width, height) : whole);
+      view.drawn.emplace_back(e.renderer,
+                              extent ? Reach(*e.renderer, bounds, context.world_to_pixel, width, height) : whole);
       if (shown_count == shown.size()) shown.emplace_back();
       Shown& s = shown[shown_count++];
       s.words.clear();
@@ -421,7 +433,7 @@ PixelRect Draw(Runtime& runtime, Canvas& canvas, bool everything) {
       s.camera = static_cast<int>(index);
       if (!Describe(*e.renderer, e, s)) unknown = true;
       // Without an extent the known kinds draw nothing.
-      s.rect = extent ? PixelsOf(bounds, context.world_to_pixel, width, height) : PixelRect{};
+      s.rect = extent ? view.drawn.back().second : PixelRect{};
     }
   }
   shown.resize(shown_count);
