@@ -261,7 +261,7 @@ class Bands {
   /// Runs work(band) for every band and returns when all are done; the calling thread takes its share.
   void Run(const std::function<void(int)>& work) {
     if (workers_.empty()) {
-      work(0);
+      for (int band = 0; band < count(); ++band) work(band);
       return;
     }
     {
