@@ -105,7 +105,6 @@ struct Shown {
   std::string text;
   PixelRect rect;
 
-  bool SameKey(const Shown& o) const { return renderer == o.renderer && object == o.object && camera == o.camera; }
   bool KeyBefore(const Shown& o) const {
     if (renderer != o.renderer) return std::less<const Renderer*>()(renderer, o.renderer);
     if (object != o.object) return object < o.object;
