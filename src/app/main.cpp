@@ -1,6 +1,7 @@
 // Saltwake on the desktop: opens the window and boots the game. The game takes no options.
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "engine/window/frame_loop.h"
 #include "engine/window/window.h"
@@ -11,10 +12,14 @@ int main() {
   shell::Options options;
   options.assets_folder = shell::DefaultAssetsFolder();
 
-  // The window first: its size is the canvas the game boots with, and it keeps that canvas sized.
+  // The window first: its size is the canvas the game boots with, and it keeps that canvas sized. The content is
+  // read meanwhile, so that the first picture comes sooner.
+  std::thread preload([&game, folder = options.assets_folder] { game.Preload(folder); });
   engine::Window window;
   std::string error;
-  if (!window.Open("Saltwake", game.canvas(), error)) {
+  const bool opened = window.Open("Saltwake", game.canvas(), error);
+  preload.join();
+  if (!opened) {
     std::fprintf(stderr, "Saltwake cannot open its window: %s\n", error.c_str());
     return 1;
   }

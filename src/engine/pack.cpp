@@ -1,5 +1,10 @@
 #include "engine/pack.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -412,19 +417,58 @@ bool WritePack(const Assets& assets, const std::string& path, std::string& error
   return true;
 }
 
+namespace {
+
+// The pack's bytes, mapped from the file where it can be (no copy, nothing to clear first), else read.
+class PackBytes {
+ public:
+  ~PackBytes() {
+    if (mapped_) munmap(mapped_, size_);
+  }
+
+  bool Open(const std::string& path, std::string& error) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      error = "cannot open the content pack " + path;
+      return false;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+      size_ = static_cast<size_t>(info.st_size);
+      void* mapped = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+      if (mapped != MAP_FAILED) {
+        madvise(mapped, size_, MADV_WILLNEED);
+        mapped_ = mapped;
+      }
+    }
+    close(fd);
+    if (mapped_) return true;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamsize size = in ? static_cast<std::streamsize>(in.tellg()) : std::streamsize{-1};
+    read_.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    if (!in || !in.read(reinterpret_cast<char*>(read_.data()), size)) {
+      error = "cannot read the content pack " + path;
+      return false;
+    }
+    size_ = read_.size();
+    return true;
+  }
+
+  const uint8_t* data() const { return mapped_ ? static_cast<const uint8_t*>(mapped_) : read_.data(); }
+  size_t size() const { return size_; }
+
+ private:
+  void* mapped_ = nullptr;
+  size_t size_ = 0;
+  std::vector<uint8_t> read_;
+};
+
+}  // namespace
+
 bool Assets::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    error = "cannot open the content pack " + path;
-    return false;
-  }
-  const std::streamsize size = in.tellg();
-  std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    error = "cannot read the content pack " + path;
-    return false;
-  }
+  PackBytes bytes;
+  if (!bytes.Open(path, error)) return false;
   // Decoded aside, so that a damaged pack leaves this one as it was.
   Assets loaded;
   if (!DecodePack(bytes.data(), bytes.size(), loaded, error)) {

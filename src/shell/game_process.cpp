@@ -73,6 +73,12 @@ GameProcess::~GameProcess() {
   if (running()) Shutdown(true);
 }
 
+void GameProcess::Preload(const std::string& assets_folder) {
+  if (loaded_assets_folder_ == assets_folder) return;
+  std::string why;
+  if (assets_.Load(assets_folder + "/saltwake.pack", why)) loaded_assets_folder_ = assets_folder;
+}
+
 bool GameProcess::Boot(const Options& options, std::string& error) {
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();

@@ -46,6 +46,9 @@ class GameProcess {
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
 
+  /// Reads the content of `assets_folder` ahead of Boot, which then finds it read; safe on another thread while
+  /// this thread does anything but use the process. A failure is left for Boot to meet and tell.
+  void Preload(const std::string& assets_folder);
   /// Brings everything up and loads the first scene. False with one line for the player in `error`.
   bool Boot(const Options& options, std::string& error);
   /// Ends the run. With `flush` false the unsaved changes are lost, as when the process is killed.

@@ -212,6 +212,33 @@ TEST(Raster, AmbientMultipliesLitArtAndGlowsAddNearThem) {
   EXPECT_EQ(u.at(15, 0), 0xffffffffu);
 }
 
+// A frame paints its light in bands, and keeps the light of the frame before when no glow has changed; either way
+// the light must be the light painted afresh, also once a glow has moved.
+TEST(Raster, LightPaintedInBandsOrKeptIsTheLightPaintedAfresh) {
+  const auto lay = [](LightMap& map, Vec2 moving) {
+    map.Reset(40, 30, Color{0.3f, 0.3f, 0.3f, 1});
+    map.AddGlow(moving, 9, Color{1, 0.5f, 0, 1}, 1.5f);
+    map.AddGlow({30, 20}, 6, Color{0, 0, 1, 1}, 1);
+  };
+  LightMap kept;
+  for (const Vec2 glow : {Vec2{10, 10}, Vec2{10, 10}, Vec2{14, 12}, Vec2{14, 12}}) {
+    LightMap fresh;
+    lay(fresh, glow);
+    fresh.Finish();
+    lay(kept, glow);
+    kept.Layout();
+    for (int y = 0; y < 30; y += 7) kept.Paint(y, y + 7);
+    for (int y = 0; y < 30; ++y) {
+      int a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+      const uint32_t* a = kept.row(y, a0, a1);
+      const uint32_t* b = fresh.row(y, b0, b1);
+      ASSERT_EQ(a0, b0) << "row " << y;
+      ASSERT_EQ(a1, b1) << "row " << y;
+      for (int x = a0; x < a1; ++x) ASSERT_EQ(a[x], b[x]) << "glow at " << glow.x << " pixel " << x << ", " << y;
+    }
+  }
+}
+
 TEST(Raster, RecolourRotatesHueAndStretchesContrast) {
   const uint32_t in[3] = {kRed, 0xffa0a0a0u, 0x80ff0000u};
   uint32_t out[3];

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bench.h"
 #include "driver.h"
 #include "engine/log.h"
 #include "gallery.h"
@@ -47,6 +48,16 @@ int main(int argc, char** argv) {
   route->add_flag("--screens", route_options.screen_shots, "Also save each screen the route answers");
   route->add_option("--routes", route_options.routes_folder, "Folder of the chapter files")->capture_default_str();
 
+  auto* bench = app.add_subcommand("bench", "Measures speed and memory in the optimised build and prints a table");
+  playtest::BenchOptions bench_options;
+  bench->add_option("--scenes", bench_options.scenes_folder, "Folder of the scripts that set up each scene")
+      ->capture_default_str();
+  bench->add_option("--game", bench_options.game, "The game to start in a window (default: beside playtest)");
+  bench->add_option("--part", bench_options.part, "Only one part: areas, scenes or window")
+      ->check(CLI::IsMember({"all", "areas", "scenes", "window"}))
+      ->capture_default_str();
+  bench->add_flag("--quick", bench_options.quick, "A short run that only shows the figures can be taken");
+
   CLI11_PARSE(app, argc, argv);
 
   if (std::sscanf(size.c_str(), "%dx%d", &settings.width, &settings.height) != 2) {
@@ -77,6 +88,8 @@ int main(int argc, char** argv) {
     ok = playtest::RunRoute(driver, route_options);
   } else if (*gallery) {
     ok = playtest::RunGallery(driver, gallery_folder, gallery_options);
+  } else if (*bench) {
+    ok = playtest::RunBench(settings, bench_options);
   }
   if (engine::LoggedErrorCount() > 0) ok = false;
   return ok ? 0 : 1;

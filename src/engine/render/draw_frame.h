@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math.h"
+
 namespace engine {
 
 class Canvas;
@@ -9,5 +11,10 @@ class Runtime;
 /// drawing the renderers on its layers by sorting layer, order and creation, with its masks and, when lit,
 /// its light. Changes no game state.
 void DrawFrame(Runtime& runtime, Canvas& canvas);
+
+/// The same, for the one canvas that keeps its frames (the window's): only the pixels that may differ from the
+/// last frame this drew into it are drawn again, the rest kept. Answers the rectangle drawn, in canvas pixels;
+/// empty when the picture is unchanged.
+Rect DrawChanges(Runtime& runtime, Canvas& canvas);
 
 }  // namespace engine

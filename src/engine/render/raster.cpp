@@ -257,17 +257,19 @@ void DrawAxisAligned(const DrawContext& context, const Texture& texture, int src
     int lx0 = 0, lx1 = 0;
     const uint32_t* const light_row = light ? light->row(r, lx0, lx1) : nullptr;
     const auto copy = [&](int a, int b) {
+      uint32_t* const out = dst;
+      const uint32_t* const texels = src;
       // Pixel by run of pixels that show one texel: the texel is read and tested once per run.
       for (int c = a; c < b;) {
         const int end = std::min(run_end[c], b);
-        const uint32_t t = src[texel_of[c]];
+        const uint32_t t = texels[texel_of[c]];
         const uint32_t alpha = t >> 24;
         if (alpha == 0) {
           c = end;
         } else if (kBlend == BlendMode::Normal && alpha == 255) {
-          for (; c < end; ++c) dst[c] = t;
+          for (; c < end; ++c) out[c] = t;
         } else {
-          for (; c < end; ++c) Put<kBlend>(dst[c], t, alpha);
+          for (; c < end; ++c) Put<kBlend>(out[c], t, alpha);
         }
       }
     };
@@ -292,15 +294,27 @@ void DrawAxisAligned(const DrawContext& context, const Texture& texture, int src
         return;
       }
       repeat_v = -1;
-      // Where glows reach, the light changes from pixel to pixel.
+      // Where glows reach, the light changes from pixel to pixel. The pointers are taken into locals so that the
+      // compiler keeps them in registers rather than reading them back after every pixel written.
       const int ga = std::max(a, lx0), gb = std::min(b, lx1);
       copy(a, ga);
-      for (int c = ga; c < gb; ++c) {
-        const uint32_t t = raw[texel_of[c]];
-        if ((t >> 24) == 0) continue;
-        const uint32_t l = light_row[c];
-        PutModulated<kBlend>(dst[c], t,
-                             white_base ? Modulation{l & 255, (l >> 8) & 255, (l >> 16) & 255, 255} : Times(base, l));
+      uint32_t* const out = dst;
+      const uint32_t* const texels = raw;
+      const int* const texel_at = texel_of;
+      const uint32_t* const lights = light_row;
+      if (white_base) {
+        for (int c = ga; c < gb; ++c) {
+          const uint32_t t = texels[texel_at[c]];
+          if ((t >> 24) == 0) continue;
+          const uint32_t l = lights[c];
+          PutModulated<kBlend>(out[c], t, Modulation{l & 255, (l >> 8) & 255, (l >> 16) & 255, 255});
+        }
+      } else {
+        for (int c = ga; c < gb; ++c) {
+          const uint32_t t = texels[texel_at[c]];
+          if ((t >> 24) == 0) continue;
+          PutModulated<kBlend>(out[c], t, Times(base, lights[c]));
+        }
       }
       copy(gb, b);
     });
@@ -475,6 +489,20 @@ void LightMap::AddGlow(Vec2 centre, float radius, Color color, float intensity) 
 }
 
 void LightMap::Finish() {
+  Layout();
+  Paint(0, height_);
+}
+
+void LightMap::Layout() {
+  // Lamps mostly stand still: the same glows on the same map give the same light as last time, already painted.
+  reuse_ = !glows_.empty() && glows_ == painted_ && width_ == painted_width_ && height_ == painted_height_ &&
+           ambient_ == painted_ambient_;
+  if (!reuse_) {
+    painted_ = glows_;
+    painted_width_ = width_;
+    painted_height_ = height_;
+    painted_ambient_ = ambient_;
+  }
   if (glows_.empty()) return;
   band_y0_ = height_;
   band_y1_ = 0;
@@ -494,10 +522,17 @@ void LightMap::Finish() {
       row_x1_[i] = std::max(row_x1_[i], g.x1);
     }
   for (size_t i = 0; i < rows; ++i)
-    if (row_x0_[i] < row_x1_[i])
-      std::fill(rows_.begin() + i * width_ + row_x0_[i], rows_.begin() + i * width_ + row_x1_[i], ambient_);
-    else
-      row_x0_[i] = row_x1_[i] = 0;
+    if (row_x0_[i] >= row_x1_[i]) row_x0_[i] = row_x1_[i] = 0;
+}
+
+void LightMap::Paint(int y0, int y1) {
+  if (glows_.empty() || reuse_) return;
+  y0 = std::max(y0, band_y0_);
+  y1 = std::min(y1, band_y1_);
+  for (int y = y0; y < y1; ++y) {
+    const size_t i = static_cast<size_t>(y - band_y0_);
+    std::fill(rows_.begin() + i * width_ + row_x0_[i], rows_.begin() + i * width_ + row_x1_[i], ambient_);
+  }
 
   for (const Glow& g : glows_) {
     const float inv_r2 = 1.0f / (g.radius * g.radius);
@@ -508,7 +543,7 @@ void LightMap::Finish() {
       return static_cast<uint32_t>(std::min(std::max(channel * g.intensity * 255.0f, 0.0f), kMaxStrength) + 0.5f);
     };
     const uint32_t add_r = strength(g.color.r), add_g = strength(g.color.g), add_b = strength(g.color.b);
-    for (int y = g.y0; y < g.y1; ++y) {
+    for (int y = std::max(g.y0, y0); y < std::min(g.y1, y1); ++y) {
       uint32_t* row = rows_.data() + static_cast<size_t>(y - band_y0_) * width_;
       const float dy = y + 0.5f - g.centre.y;
       const float reach2 = g.radius * g.radius - dy * dy;
@@ -519,9 +554,9 @@ void LightMap::Finish() {
       for (int x = from; x < to; ++x) {
         const float dx = x + 0.5f - g.centre.x;
         const float q = (dx * dx + dy * dy) * inv_r2;
-        if (q >= 1) continue;
-        const float f = (1 - q) * (1 - q);  // soft to the rim, without a visible edge
-        const uint32_t fixed = static_cast<uint32_t>(f * 65536.0f);
+        // Soft to the rim, without a visible edge; beyond it nothing is added (rounding adds nothing to 0).
+        const float f = q < 1 ? (1 - q) * (1 - q) : 0.0f;
+        const uint32_t fixed = static_cast<uint32_t>(static_cast<int32_t>(f * 65536.0f));
         const uint32_t p = row[x];
         const auto add = [fixed](uint32_t base, uint32_t amount) {
           return std::min(255u, base + ((amount * fixed + 32768u) >> 16));

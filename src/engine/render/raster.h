@@ -64,8 +64,13 @@ class LightMap {
   void Reset(int width, int height, Color ambient);
   /// A soft disc centred at `centre` (canvas pixels), `radius` pixels, of `color` times `intensity`.
   void AddGlow(Vec2 centre, float radius, Color color, float intensity);
-  /// Lays out the glows added since Reset; call before drawing with the map.
+  /// Lays out the glows added since Reset and paints them; call before drawing with the map.
   void Finish();
+  /// Finish in parts: the layout once, then the rows [y0, y1) painted, parts of the map at once on several
+  /// threads if need be. Every row must be painted before the next layout, which keeps the painted light when
+  /// nothing about it has changed.
+  void Layout();
+  void Paint(int y0, int y1);
   bool has_glows() const { return !glows_.empty(); }
   uint32_t ambient() const { return ambient_; }
   /// Whether any glow touches the pixel rectangle [x0, x1) x [y0, y1).
@@ -90,6 +95,7 @@ class LightMap {
     Color color;
     float intensity;
     int x0, y0, x1, y1;  // pixel bounds
+    bool operator==(const Glow&) const = default;
   };
   int width_ = 0, height_ = 0;
   uint32_t ambient_ = 0xffffffffu;
@@ -97,6 +103,11 @@ class LightMap {
   std::vector<uint32_t> rows_;
   std::vector<int> row_x0_, row_x1_;
   std::vector<Glow> glows_;
+  // What the rows hold: the glows, size and ambient light they were last painted with.
+  std::vector<Glow> painted_;
+  int painted_width_ = 0, painted_height_ = 0;
+  uint32_t painted_ambient_ = 0;
+  bool reuse_ = false;
 };
 
 /// How one picture is laid onto the canvas.

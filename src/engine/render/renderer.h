@@ -44,6 +44,7 @@ struct DrawContext {
   class Camera* camera = nullptr;
   const LightMap* light = nullptr;                // set for lit cameras
   const std::vector<PixelMask>* masks = nullptr;  // the camera's active masks
+  bool prepared = false;                          // every renderer's Prepare has run for this camera
 };
 
 /// Base of everything that draws: sprites, texts, particles, glows. The camera draws its renderers by
@@ -57,7 +58,11 @@ class Renderer : public Component {
   /// An unlit renderer ignores the light of a lit camera (screens, glows, what shines by itself).
   bool unlit() const { return unlit_; }
   void set_unlit(bool unlit);
-  /// Draws into the context; must not change any game state.
+  /// Called once for each camera that draws the renderer, before Draw: whatever drawing must make or cache
+  /// (a text's picture) is made here.
+  virtual void Prepare(const DrawContext& /*context*/) {}
+  /// Draws into the context; must not change any game state. After Prepare (context.prepared) it only reads,
+  /// and may run on several threads at once, each drawing another part of the canvas (its clip).
   virtual void Draw(DrawContext& context) = 0;
   /// The fields every renderer takes from content, appended to a component's own.
   static std::vector<FieldSpec> WithRendererFields(std::vector<FieldSpec> fields);

@@ -157,7 +157,8 @@ Rect TextMesh::Bounds() const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void TextMesh::Draw(DrawContext& context) {
+void TextMesh::Prepare(const DrawContext& context) {
+  ready_ = false;
   Fonts* fonts = runtime().fonts();
   if (!fonts || text_.empty() || color_.a <= 0 || character_size_ <= 0) return;
   const Affine to_pixel = context.world_to_pixel * object().WorldMatrix();
@@ -173,6 +174,17 @@ void TextMesh::Draw(DrawContext& context) {
     drawn_ = mask;
     TextureFromMask(*mask, texels_, texture_);
   }
+  ready_ = true;
+}
+
+void TextMesh::Draw(DrawContext& context) {
+  if (!context.prepared) Prepare(context);
+  if (!ready_) return;
+  const Affine to_pixel = context.world_to_pixel * object().WorldMatrix();
+  const float em_x = character_size_ * Vec2(to_pixel.a, to_pixel.b).Length();
+  const float em_y = character_size_ * Vec2(to_pixel.c, to_pixel.d).Length();
+  const int pixel_size = std::min(static_cast<int>(std::lround(em_y)), Fonts::kMaxPixelSize);
+  const TextMask* const mask = drawn_.get();
 
   const Vec2 fraction = AnchorFraction(anchor_);
   const float w = static_cast<float>(mask->width), h = static_cast<float>(mask->height);

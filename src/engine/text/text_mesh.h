@@ -79,6 +79,8 @@ class TextMesh : public Renderer {
   /// World rectangle of the laid-out text; answered at once, also while inactive. At scale 0 it is an empty
   /// rectangle at the object's position.
   Rect Bounds() const override;
+  /// Lays the text out at the camera's scale and turns it into a picture, so that drawing only reads.
+  void Prepare(const DrawContext& context) override;
   void Draw(DrawContext& context) override;
 
  private:
@@ -102,6 +104,7 @@ class TextMesh : public Renderer {
   std::shared_ptr<const TextMask> drawn_;
   std::vector<uint32_t> texels_;
   Texture texture_;
+  bool ready_ = false;  // the last Prepare left a picture to draw
 };
 
 }  // namespace engine

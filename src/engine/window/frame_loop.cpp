@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "engine/render/draw_frame.h"
 #include "engine/render/renderer.h"
@@ -30,14 +32,22 @@ int RunWindowed(Runtime& runtime, Window& window, Canvas& canvas) {
       next_step += step_ticks;
     }
     if (runtime.quit_requested()) break;
+    // Uncovered or resized, the window needs all of the frame; otherwise only what changed is drawn and shown.
     const bool needed = window.TakeRedraw();
-    if (needed || runtime.visual_epoch() != drawn_epoch) {
+    if (needed) {
       drawn_epoch = runtime.visual_epoch();
       DrawFrame(runtime, canvas);
       window.Present(canvas);
+    } else if (runtime.visual_epoch() != drawn_epoch) {
+      drawn_epoch = runtime.visual_epoch();
+      const Rect changed = DrawChanges(runtime, canvas);
+      if (changed.w > 0 && changed.h > 0) window.Present(canvas, changed);
     }
+    // Asleep until the next step is due, to the microsecond: whole milliseconds would leave the last fraction of
+    // every wait to spin.
     const double wait = next_step - static_cast<double>(SDL_GetPerformanceCounter());
-    if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000.0 / ticks_per_second));
+    if (wait > 0)
+      std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>(wait * 1e6 / ticks_per_second)));
   }
   return 0;
 }

@@ -22,14 +22,9 @@ constexpr float kDesktopShare = 0.9f;
 
 struct Window::Sdl {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int texture_width = 0, texture_height = 0;
   bool video = false;
 
   ~Sdl() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -79,9 +74,10 @@ bool Window::Open(const std::string& title, Canvas& canvas, std::string& error) 
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  sdl->renderer = SDL_CreateRenderer(sdl->window, -1, 0);
-  if (!sdl->renderer) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl->renderer) {
+  // The frame is drawn in software, so it goes straight to the window's own pixels: a graphics driver would only
+  // copy it once more, and without a graphics card that copy is the costliest part of showing it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!SDL_GetWindowSurface(sdl->window)) {
     error = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
   }
@@ -94,20 +90,30 @@ bool Window::Open(const std::string& title, Canvas& canvas, std::string& error) 
 }
 
 void Window::Present(const Canvas& canvas) {
+  Present(canvas, Rect{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())});
+}
+
+void Window::Present(const Canvas& canvas, const Rect& part) {
   if (!sdl_ || canvas.width() <= 0 || canvas.height() <= 0) return;
-  if (!sdl_->texture || sdl_->texture_width != canvas.width() || sdl_->texture_height != canvas.height()) {
-    if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
-    // Bytes R, G, B, A in memory, as the canvas keeps them.
-    sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                      canvas.width(), canvas.height());
-    if (!sdl_->texture) return;
-    sdl_->texture_width = canvas.width();
-    sdl_->texture_height = canvas.height();
+  SDL_Surface* window = SDL_GetWindowSurface(sdl_->window);
+  if (!window) return;
+  // Bytes R, G, B, A in memory, as the canvas keeps them; copied, its alpha not blended.
+  SDL_Surface* frame =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(canvas.pixels().data()), canvas.width(), canvas.height(),
+                                         32, canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!frame) return;
+  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+  if (frame->w == window->w && frame->h == window->h) {
+    SDL_Rect rect{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
+                  static_cast<int>(part.h)};
+    SDL_BlitSurface(frame, &rect, window, &rect);
+    SDL_UpdateWindowSurfaceRects(sdl_->window, &rect, 1);
+  } else {
+    // A frame of another size (the window is being resized) is stretched over all of it.
+    SDL_BlitScaled(frame, nullptr, window, nullptr);
+    SDL_UpdateWindowSurface(sdl_->window);
   }
-  SDL_UpdateTexture(sdl_->texture, nullptr, canvas.pixels().data(), canvas.width() * 4);
-  SDL_RenderClear(sdl_->renderer);
-  SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
-  SDL_RenderPresent(sdl_->renderer);
+  SDL_FreeSurface(frame);
 }
 
 bool Window::TakeRedraw() {

@@ -28,6 +28,8 @@ class Window {
 
   /// Shows a canvas of the window's size.
   void Present(const Canvas& canvas);
+  /// Shows only the rectangle `part` (canvas pixels) of it; the rest of the window keeps what it showed.
+  void Present(const Canvas& canvas, const Rect& part);
   /// Takes the window's events for one step: the pointer, the back key, leaving and returning, resizing
   /// (the canvas and the runtime's screen follow), closing. A press and a release that came in together
   /// are given to two steps, so every press is seen.
