@@ -17,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/touch.h"
 #include "route_chapters.h"
+#include "route_dungeon.h"
 #include "route_story.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
@@ -69,7 +70,7 @@ double UsualLimit(Deed deed) {
     case Deed::Build:
     case Deed::Craft:
     case Deed::Rest: return 90;
-    default: return IsStoryDeed(deed) ? StoryLimit(deed) : 60;
+    default: return IsStoryDeed(deed) ? StoryLimit(deed) : IsDungeonDeed(deed) ? DungeonLimit(deed) : 60;
   }
 }
 
@@ -82,7 +83,7 @@ std::string DeedWords(const RouteStep& step) {
     case Deed::Gather: return "gather " + std::to_string(step.count) + " " + Words(step.item);
     case Deed::Craft: return "get a " + Words(step.item) + " from " + step.object;
     case Deed::Visit: return "hear the story of " + step.object;
-    default: return StoryWords(step);
+    default: return IsDungeonDeed(step.deed) ? DungeonWords(step) : StoryWords(step);
   }
 }
 
@@ -294,6 +295,8 @@ std::string Player::Busy() {
 
 bool Player::EnsureHearts(game::Props& p, std::string& why) {
   const game::Data* data = Saved();
+  // In the dungeon the tent lies rooms away: he turns back while the hearts still carry him there.
+  if (InDungeon()) return !p.HasConsumeHeart() || !HeartsLow() || RestFromDungeon(*this, why);
   if (!p.HasConsumeHeart() || data->property->heart.min > 1) return true;
   const std::string path = TentHere();
   game::Props* tent = PropsOf(path);
@@ -375,6 +378,7 @@ bool Player::Play(const RouteStep& step, std::string& why) {
   const double limit = step.limit > 0 ? step.limit : UsualLimit(step.deed);
   const double start = played_;
   if (IsStoryDeed(step.deed)) return PlayStory(*this, step, limit, why);
+  if (IsDungeonDeed(step.deed)) return PlayDungeon(*this, step, limit, why);
   if (step.deed == Deed::Rest) {
     if (!RestInTent(step.object, why)) return false;
     return true;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/enum.h"
+#include "route_dungeon.h"
 
 namespace playtest {
 
@@ -151,7 +152,7 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
     step.item = item(w[1]);
     step.count = static_cast<int>(level);
     step.object = w[3];
-  } else {
+  } else if (!ReadDungeonStep(w, step, why)) {
     why = "cannot read this step";
     return false;
   }

@@ -41,6 +41,11 @@ enum class Deed {
   Ask,  // walk up to someone or something and answer what comes up, a screen or a word, until it is over
   // The dungeon's steps:
   Room,  // walk from room to room of the dungeon by their passages until he stands in the room of that number
+  // (route_dungeon.cpp):
+  Warp,    // tap what carries him off (a mine car, a hole, a standing stone) until he stands in the room it leads to
+  Use,     // work a lever, a card reader or a switch until something the dungeon keeps has changed
+  Colour,  // work a culture switch until it shows the colour
+  Battle,  // ask the coliseum's keeper for the rank battle and fight it until it is won
 };
 
 /// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
@@ -50,7 +55,8 @@ struct RouteStep {
   Deed deed;
   std::string object;              // the object of the deed; for Gather, the first of the sources
   ItemType item = ItemType::None;  // Gather, Craft: the item to hold; Level: the tool; Sell: the goods
-  int count = 1;   // Gather, Sell, Vases: how many; Stairs: floor; Level: level; BuyHearts: hearts; Room: room
+  int count = 1;   // Gather, Sell, Vases: how many; Stairs: floor; Level: level; BuyHearts: hearts; Room, Warp: room;
+                   // Colour: the colour
   int floor = -1;  // Vases: the floor of the laboratory whose vases are broken
   EventsTrigger moment = EventsTrigger::None;  // WaitFor: the story moment
   std::vector<std::string> sources;            // Gather: the renewable objects to take turns on, nearest first
@@ -87,6 +93,7 @@ struct RouteChapter {
 ///   travel OBJECT                 the transfer character, e.g. props_ch/transfer_0
 ///   ask OBJECT                    a villager or a station whose screen or words the player answers
 ///   vases ITEM COUNT FLOOR        the laboratory's floor, 1 to 20
+///   room ROOM, warp OBJECT ROOM, use OBJECT, colour OBJECT RED|GREEN, battle OBJECT   the dungeon's
 /// Any step may end in "within SECONDS" (game time). False with `error` (file and line) on the first fault.
 bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error);
 /// The steps of the chapter together with those of every chapter it comes after, from the beach on.
