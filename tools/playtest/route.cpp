@@ -54,8 +54,8 @@ constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a 
 constexpr double kSourceRest = 60;    // game seconds a gathering player leaves alone a source whose tap gave nothing
 constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
 constexpr double kHandLimit = 1200;   // game seconds the hand chapter may take; past that it has lost its way
-// The tents the castaway rests in: the beach's on the island, the camp's in the underground.
-constexpr const char* kTents[] = {"props_spot/tent_0_0", "props_spot/tent_2_0"};
+// The tents the castaway rests in: the beach's on the island, the camp's in the underground, the base camp's.
+constexpr const char* kTents[] = {"props_spot/tent_0_0", "props_spot/tent_2_0", "props_spot/tent_3_0"};
 
 std::string Words(game::ItemType item) { return std::string(engine::NameOf(item)); }
 
