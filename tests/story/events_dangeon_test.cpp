@@ -111,6 +111,14 @@ TEST_F(DangeonEventsTest, ClearingARoomRevealsWhatItHidesOnlyInThatRoom) {
   }
 }
 
+TEST_F(DangeonEventsTest, TheFallsWallTriggerClaimsNothingWhereNoSuchWallStands) {
+  // The falls' room builds no wall of that kind: once its enemies are gone the trigger says so and is not recorded.
+  InSection(17);
+  ClearEnemies();
+  EXPECT_FALSE(Step(T::DestroyDangeonWall_2));
+  EXPECT_FALSE(Occurred(T::DestroyDangeonWall_2));
+}
+
 // ---- The mine car -------------------------------------------------------------------------------------------------
 
 TEST_F(DangeonEventsTest, WithoutTheLeverTheMineCarShowsTheMissingLeverAndItsOwnArrivalFollows) {
