@@ -146,7 +146,7 @@ class DungeonStep {
   }
 
   // A lever, a card reader or a switch: one tap that changes something the dungeon keeps.
-  bool UseOnce(std::string& why) {
+  bool Use(std::string& why) {
     const std::vector<int> before = DungeonState(player_, step_.object);
     const auto changed = [&] { return DungeonState(player_, step_.object) != before && Settled(player_); };
     for (int tries = 0; tries < kTries; ++tries) {
@@ -160,8 +160,6 @@ class DungeonStep {
     return false;
   }
 
-  bool Use(std::string& why) { return UseOnce(why); }
-
   // A culture switch goes round dark, red, green: tapped until it shows the colour of the step.
   bool Colour(std::string& why) {
     const game::Props* p = PropsAt(player_, step_.object);
@@ -172,7 +170,7 @@ class DungeonStep {
     const int medium = p->id;
     for (std::size_t turns = 0; turns <= engine::kCount<game::DangeonCultureMedium>; ++turns) {
       if (ColourOf(medium) == step_.count && Settled(player_)) return true;
-      if (!UseOnce(why)) return false;
+      if (!Use(why)) return false;
     }
     if (ColourOf(medium) == step_.count) return true;
     why = step_.object + " never showed colour " + std::to_string(step_.count) + "; it shows " +
