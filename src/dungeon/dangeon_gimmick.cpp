@@ -16,6 +16,7 @@
 #include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_mini_map.h"
 #include "world/map.h"
 
 namespace game {
@@ -70,9 +71,23 @@ const std::vector<int>& Hits() {
 
 const std::vector<int>& Answer(DangeonGimmick id) { return kWinNumbers[static_cast<std::size_t>(id)]; }
 
-// Room 6 is told stone by stone: every stone so far must be the right one.
+// Room 6 is told stone by stone: every stone so far must be the right one. While they are, the mini map's pickaxe
+// stands on the tile of the next stone to break on black tiles; a wrong one gives the castaway his own symbol back
+// on his room's tile, the tiles white again.
 bool IsSection6Win() {
-  if (!Dangeon::IsWinNumberIndividual(DangeonGimmick::Section6)) return false;
+  using Icon = UIMiniMap::Icon;
+  if (!Dangeon::IsWinNumberIndividual(DangeonGimmick::Section6)) {
+    UIMiniMap::SetMainIcon(Icon::Main);
+    UIMiniMap::ReSetMainSymbol(CurrentSection());
+    UIMiniMap::SetSectionColor(Icon::Main);
+    return false;
+  }
+  const std::size_t broken = Hits().size();
+  if (broken < Answer(DangeonGimmick::Section6).size()) {
+    UIMiniMap::SetMainIcon(Icon::PickAxe);
+    UIMiniMap::SetSectionColor(Icon::PickAxe);
+    UIMiniMap::SetMainSymbol(Dangeon::GetNumberForMap(DangeonGimmick::Section6, static_cast<int>(broken)), true);
+  }
   return Dangeon::IsWinNumberInOrder(DangeonGimmick::Section6, false);
 }
 

@@ -22,6 +22,7 @@
 #include "story/ui_serif.h"
 #include "ui/ui.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_mini_map.h"
 #include "world/anode.h"
 #include "world/map.h"
 #include "world/props.h"
@@ -40,6 +41,8 @@ using I = ItemType;
 constexpr int kBookSection = 8;
 constexpr int kHoleSection = 7;
 constexpr int kWallSection = 17;
+// The wall of that room that falls once its enemies are beaten.
+constexpr int kFallingWall = 2;
 constexpr int kLastDoorSection = 22;
 constexpr int kLastDoor = 5;
 // The card reader of door 2 opens its neighbour 3 as well.
@@ -121,6 +124,14 @@ void EndBattle(bool with_prize) {
   if (with_prize) GiveRankPrize(*data);
   data->property->SetBattleRank(false);
   data->Save();
+  if (!with_prize) return;
+  // The badge of the rank just won comes onto the mini map once the prize has been seen.
+  const int won = data->property->battle_rank - 1;
+  if (Manager* m = Manager::Instance())
+    m->StartRoutine(Utils::Delay(kRankBadgeDelay, [won] {
+      UIMiniMap::SetRankImage(won);
+      UIMiniMap::CheckRankAchievement();
+    }));
 }
 
 void BattleWinSpeak() {
@@ -251,7 +262,14 @@ bool Events::AppearanceHole(Area area, Region region, Object /*obj*/, bool /*for
 bool Events::DestroyDangeonWall_2(Area area, Region region, Object /*obj*/, bool /*force*/) {
   if (area != Area::Dangeon_0 || region != Region::Dangeon || Section() != kWallSection) return false;
   if (!EnemyManager::IsDeathAll(Region::Dangeon)) return false;
-  PropsManager::RequestStateTransition(Region::Dangeon, PKey(PT::Dangeon_Wall, PC::Obstacle, 2), PS::NotExist, false);
+  // No room of the dungeon builds this wall: the trigger says so and does nothing, rather than fail on it.
+  const PKey wall(PT::Dangeon_Wall, PC::Obstacle, kFallingWall);
+  if (!PropsManager::GetProps(Region::Dangeon, wall, true)) {
+    Utils::Warning("No wall Dangeon_Wall Obstacle " + std::to_string(kFallingWall) + " stands in section " +
+                   std::to_string(kWallSection) + " to fall");
+    return false;
+  }
+  PropsManager::RequestStateTransition(Region::Dangeon, wall, PS::NotExist, false);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "actors/character_state.h"
 #include "core/data_holder.h"
 #include "driver.h"
+#include "dungeon/dangeon_culture_medium.h"
 #include "engine/enum.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -182,6 +183,12 @@ TEST_F(RouteTest, TheReaderNamesTheLineOfAFaultyStep) {
       {"travel", "cannot read"},
       {"kraken props_ch/mob_16", "cannot read"},
       {"underground 21", "cannot read"},
+      {"warp dangeon/section_1/props/minecar_frame/minecar_0 25", "rooms are 0 to 24"},
+      {"warp dangeon/section_1/props/minecar_frame/minecar_0", "cannot read"},
+      {"colour dangeon/section_21/props/lab_culturemedium_0 OFF", "RED or GREEN"},
+      {"colour dangeon/section_21/props/lab_culturemedium_0 BLUE", "RED or GREEN"},
+      {"use", "cannot read"},
+      {"battle dangeon/section_6/props/battle_mob_0 3", "cannot read"},
   };
   for (const Case& c : cases) {
     Write("bad.txt", std::string("# a comment\npick props_item/shovel_0\n") + c.line + "\n");
@@ -215,6 +222,23 @@ TEST_F(RouteTest, TheStorysStepsReadTheirMomentFloorAndLevel) {
   EXPECT_EQ(chapter.steps[6].deed, Deed::Ending);
   EXPECT_EQ(chapter.steps[7].deed, Deed::WalkTo);
   EXPECT_EQ(chapter.steps[7].object, "labo/props_B20F_labo/mob_6");
+}
+
+TEST_F(RouteTest, TheDungeonsStepsReadTheirRoomAndColour) {
+  Write("dungeon.txt",
+        "warp dangeon/section_1/props/minecar_frame/minecar_0 5\nuse dangeon/section_1/props/lever_0\n"
+        "colour dangeon/section_21/props/lab_culturemedium_3 GREEN\nbattle dangeon/section_6/props/battle_mob_0\n");
+  RouteChapter chapter;
+  std::string error;
+  ASSERT_TRUE(LoadRouteChapter(Routes(), "dungeon", chapter, error)) << error;
+  ASSERT_EQ(chapter.steps.size(), 4u);
+  EXPECT_EQ(chapter.steps[0].deed, Deed::Warp);
+  EXPECT_EQ(chapter.steps[0].count, 5);
+  EXPECT_EQ(chapter.steps[1].deed, Deed::Use);
+  EXPECT_EQ(chapter.steps[1].object, "dangeon/section_1/props/lever_0");
+  EXPECT_EQ(chapter.steps[2].deed, Deed::Colour);
+  EXPECT_EQ(chapter.steps[2].count, engine::ToInt(game::DangeonCultureMedium::GREEN));
+  EXPECT_EQ(chapter.steps[3].deed, Deed::Battle);
 }
 
 TEST_F(RouteTest, AChapterFollowsTheChaptersBeforeItAndALoopIsRefused) {

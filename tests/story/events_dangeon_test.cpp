@@ -111,6 +111,14 @@ TEST_F(DangeonEventsTest, ClearingARoomRevealsWhatItHidesOnlyInThatRoom) {
   }
 }
 
+TEST_F(DangeonEventsTest, TheFallsWallTriggerClaimsNothingWhereNoSuchWallStands) {
+  // The falls' room builds no wall of that kind: once its enemies are gone the trigger says so and is not recorded.
+  InSection(17);
+  ClearEnemies();
+  EXPECT_FALSE(Step(T::DestroyDangeonWall_2));
+  EXPECT_FALSE(Occurred(T::DestroyDangeonWall_2));
+}
+
 // ---- The mine car -------------------------------------------------------------------------------------------------
 
 TEST_F(DangeonEventsTest, WithoutTheLeverTheMineCarShowsTheMissingLeverAndItsOwnArrivalFollows) {
@@ -129,8 +137,10 @@ class RankBattleWinTest : public DangeonEventsTest {
   // The black-out, the fade back and the keeper's pause; the film's steps are whole frames.
   static constexpr float kBlackOut = 2.5f + 0.7f + 1.0f + 0.3f;
   static constexpr float kBubble = UISerif::kSelfDisposeWait + 1.0f;
+  static constexpr float kBadge = 1.6f;
 
   RankBattleWinTest() { InSection(Dangeon::BATTLE_SECTION); }
+  LogLines log_;
   /// The battle is on and its last opponent has fallen: the hero steps.
   bool Win(int rank_before) {
     Saved().property->battle_rank = rank_before;
@@ -167,6 +177,11 @@ TEST_F(RankBattleWinTest, EachOfTheFirstThreeWinsGivesItsTitleAndTheRankRises) {
     EXPECT_EQ(Saved().property->battle_rank, rank + 1);
     EXPECT_EQ(Saved().item->GetItemCount(title), 1);
     EXPECT_EQ(Data::GetInt(Data::Prefix::BATTLE_RANK, -1), rank + 1) << "saved";
+    // A moment after the title, the mini map's badge comes and with it the achievement of the rank won.
+    const std::string achievement = "Achivement!!!! :Rank_" + std::to_string(rank);
+    EXPECT_EQ(log_.Count(achievement), 0);
+    Run(kBadge);
+    EXPECT_EQ(log_.Count(achievement), 1);
   }
 }
 
@@ -175,7 +190,8 @@ TEST_F(RankBattleWinTest, TheFourthWinIsPraisedButGivesNoTitle) {
   Run(kBlackOut);
   ASSERT_NE(UISerif::Instance(), nullptr);
   EXPECT_EQ(UISerif::Instance()->text_type, UISerif::TextType::MobBattleWinComplete);
-  Run(kBubble);
+  Run(kBubble + kBadge);
+  EXPECT_EQ(log_.Count("Achivement!!!! :Rank_"), 0) << "no badge for a win past the third";
   EXPECT_EQ(Saved().property->battle_rank, 4);
   for (I title : {I::Rank_0, I::Rank_1, I::Rank_2}) EXPECT_EQ(Saved().item->GetItemCount(title), 0);
 }

@@ -8,6 +8,8 @@
 #include "actors/touch_event.h"
 #include "content/sprite_asset.h"
 #include "core/data_holder.h"
+#include "dungeon/dangeon.h"
+#include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "savedata/dangeon_data.h"
 #include "ui/ui_setting.h"
@@ -144,6 +146,33 @@ INSTANTIATE_TEST_SUITE_P(Ranks, UIMiniMapRankTest,
                                            RankCase{2, 2, {"Rank_1", "Rank_0"}},
                                            RankCase{3, 3, {"Rank_2", "Rank_1", "Rank_0"}},
                                            RankCase{5, 3, {"Rank_2", "Rank_1", "Rank_0"}}));
+
+TEST_F(UIMiniMapTest, EachRightStoneOfTheColiseumSendsThePickaxeOnAndAWrongOneBringsTheHatBack) {
+  Save()->dangeondata->SetSectionArrival(6);
+  Save()->dangeondata->SetCurrentSection(6);
+  UIMiniMap* map = MakeDungeon();
+  ASSERT_TRUE(map);
+  engine::Object::Create("dangeon")->AddComponent<Dangeon>()->Init();
+  const auto tiles_are = [&](engine::Color c) {
+    for (const auto& tile : map->sections)
+      if (tile->color() != c) return false;
+    return true;
+  };
+  UIMiniMap::UpdateDisplay(6);
+  // Stone 25 + n stands for room n: after each right one the pickaxe stands on the tile of the next.
+  const std::vector<std::pair<int, int>> right = {{31, 19}, {44, 3}, {28, 21}, {46, 9}};
+  for (const auto& [stone, next_tile] : right) {
+    SCOPED_TRACE(stone);
+    EXPECT_FALSE(Dangeon::CheckGimmic(stone));
+    EXPECT_EQ(map->main->sprite(), SpriteAsset::GetMiniMapIcon(engine::ToInt(Icon::PickAxe)));
+    EXPECT_EQ(SymbolFromTile(*map, next_tile), (engine::Vec2{0, 0}));
+    EXPECT_TRUE(tiles_are(UIMiniMap::kBlack));
+  }
+  EXPECT_FALSE(Dangeon::CheckGimmic(31)) << "stone 34 was next";
+  EXPECT_EQ(map->main->sprite(), SpriteAsset::GetMiniMapIcon(engine::ToInt(Icon::Main)));
+  EXPECT_EQ(SymbolFromTile(*map, 6), (engine::Vec2{0, 2}));
+  EXPECT_TRUE(tiles_are(UIMiniMap::kWhite));
+}
 
 TEST_F(UIMiniMapTest, ATrophyJustWonGlowsForTwoSecondsAndStays) {
   UIMiniMap* map = MakeDungeon();

@@ -17,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/touch.h"
 #include "route_chapters.h"
+#include "route_dungeon.h"
 #include "route_escape.h"
 #include "route_story.h"
 #include "savedata/data.h"
@@ -54,8 +55,8 @@ constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a 
 constexpr double kSourceRest = 60;    // game seconds a gathering player leaves alone a source whose tap gave nothing
 constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
 constexpr double kHandLimit = 1200;   // game seconds the hand chapter may take; past that it has lost its way
-// The tents the castaway rests in: the beach's on the island, the camp's in the underground.
-constexpr const char* kTents[] = {"props_spot/tent_0_0", "props_spot/tent_2_0"};
+// The tents the castaway rests in: the beach's on the island, the camp's in the underground, the base camp's.
+constexpr const char* kTents[] = {"props_spot/tent_0_0", "props_spot/tent_2_0", "props_spot/tent_3_0"};
 
 std::string Words(game::ItemType item) { return std::string(engine::NameOf(item)); }
 
@@ -70,7 +71,10 @@ double UsualLimit(Deed deed) {
     case Deed::Build:
     case Deed::Craft:
     case Deed::Rest: return 90;
-    default: return IsEscapeDeed(deed) ? EscapeLimit(deed) : IsStoryDeed(deed) ? StoryLimit(deed) : 60;
+    default:
+      if (IsEscapeDeed(deed)) return EscapeLimit(deed);
+      if (IsDungeonDeed(deed)) return DungeonLimit(deed);
+      return IsStoryDeed(deed) ? StoryLimit(deed) : 60;
   }
 }
 
@@ -83,7 +87,9 @@ std::string DeedWords(const RouteStep& step) {
     case Deed::Gather: return "gather " + std::to_string(step.count) + " " + Words(step.item);
     case Deed::Craft: return "get a " + Words(step.item) + " from " + step.object;
     case Deed::Visit: return "hear the story of " + step.object;
-    default: return IsEscapeDeed(step.deed) ? EscapeWords(step) : StoryWords(step);
+    default:
+      if (IsEscapeDeed(step.deed)) return EscapeWords(step);
+      return IsDungeonDeed(step.deed) ? DungeonWords(step) : StoryWords(step);
   }
 }
 
@@ -296,6 +302,8 @@ std::string Player::Busy() {
 
 bool Player::EnsureHearts(game::Props& p, std::string& why) {
   const game::Data* data = Saved();
+  // In the dungeon the tent lies rooms away: he turns back while the hearts still carry him there.
+  if (InDungeon()) return !p.HasConsumeHeart() || !HeartsLow() || RestFromDungeon(*this, why);
   if (!p.HasConsumeHeart() || data->property->heart.min > 1) return true;
   const std::string path = TentHere();
   game::Props* tent = PropsOf(path);
@@ -378,6 +386,7 @@ bool Player::Play(const RouteStep& step, std::string& why) {
   const double start = played_;
   if (IsEscapeDeed(step.deed)) return PlayEscape(*this, step, limit, why);
   if (IsStoryDeed(step.deed)) return PlayStory(*this, step, limit, why);
+  if (IsDungeonDeed(step.deed)) return PlayDungeon(*this, step, limit, why);
   if (step.deed == Deed::Rest) {
     if (!RestInTent(step.object, why)) return false;
     return true;

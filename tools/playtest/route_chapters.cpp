@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/enum.h"
+#include "route_dungeon.h"
 #include "route_escape.h"
 
 namespace playtest {
@@ -152,7 +153,7 @@ bool ReadStep(std::vector<std::string> w, RouteStep& step, std::string& why) {
     step.item = item(w[1]);
     step.count = static_cast<int>(level);
     step.object = w[3];
-  } else if (!ReadEscapeStep(w, step, why)) {
+  } else if (!ReadEscapeStep(w, step, why) && !ReadDungeonStep(w, step, why)) {
     why = "cannot read this step";
     return false;
   }

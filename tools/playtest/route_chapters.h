@@ -46,6 +46,11 @@ enum class Deed {
   Develop,  // buy the submarine's parts through the engineer's dialog until it has that many
   Escape,   // board the finished submarine and hold off the bombs until it sails
   TheEnd,   // sit through the departure and the ending until the game opens again in the camp
+  // (route_dungeon.cpp):
+  Warp,    // tap what carries him off (a mine car, a hole, a standing stone) until he stands in the room it leads to
+  Use,     // work a lever, a card reader or a switch until something the dungeon keeps has changed
+  Colour,  // work a culture switch until it shows the colour
+  Battle,  // ask the coliseum's keeper for the rank battle and fight it until it is won
 };
 
 /// One step of a chapter. Objects are named by their path under the scene's "Manager" object, as the scene names
@@ -55,7 +60,8 @@ struct RouteStep {
   Deed deed;
   std::string object;              // the object of the deed; for Gather, the first of the sources
   ItemType item = ItemType::None;  // Gather, Craft: the item to hold; Level: the tool; Sell: the goods
-  int count = 1;   // Gather, Sell, Vases: how many; Stairs: floor; Level: level; BuyHearts: hearts; Room: room
+  int count = 1;   // Gather, Sell, Vases: how many; Stairs: floor; Level: level; BuyHearts: hearts; Room, Warp: room;
+                   // Colour: the colour
   int floor = -1;  // Vases: the floor of the laboratory whose vases are broken
   EventsTrigger moment = EventsTrigger::None;  // WaitFor: the story moment
   std::vector<std::string> sources;            // Gather: the renewable objects to take turns on, nearest first
@@ -95,6 +101,7 @@ struct RouteChapter {
 ///   brew ITEM COUNT POT           a product of the pots, 1 to 20 units, in props_spot/alchemy_machine_0 to _5
 ///   develop PARTS OBJECT          the engineer, e.g. props_ch/mob_22; PARTS is the number to have in all
 ///   escape OBJECT, the-end        the finished submarine, props_spot/submarine_0
+///   room ROOM, warp OBJECT ROOM, use OBJECT, colour OBJECT RED|GREEN, battle OBJECT   the dungeon's
 /// Any step may end in "within SECONDS" (game time). False with `error` (file and line) on the first fault.
 bool LoadRouteChapter(const std::string& folder, const std::string& name, RouteChapter& chapter, std::string& error);
 /// The chapter `name` and every chapter it comes after, the first from the beach first.

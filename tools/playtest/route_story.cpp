@@ -28,6 +28,7 @@
 #include "engine/runtime.h"
 #include "labo/labo.h"
 #include "labo/ui_labo_elevator.h"
+#include "route_dungeon.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
@@ -239,6 +240,8 @@ class StoryStep {
 
   // Walks at the nearest enemy until none is left; the castaway strikes on his own once one stands beside him.
   bool Fight(std::string& why) {
+    // The dungeon's fights take more than its work: the player goes up to rest before one when worn.
+    if (InDungeon() && HeartsWorn() && !Opponents().empty() && !RestFromDungeon(player_, why)) return false;
     double calm = 0;  // game seconds with no enemy in sight
     int misses = 0;   // taps at enemies that were left untouched
     const Region region = HeroRegion();
@@ -878,6 +881,8 @@ class StoryStep {
         why = "no passage leads from room " + std::to_string(here) + " to room " + std::to_string(goal);
         return false;
       }
+      if (!RestBeforeRoom(player_, next, why)) return false;
+      if (CurrentRoom() != here) continue;
       const auto moved = [&] { return CurrentRoom() != here && settled(); };
       bool tapped = false;
       for (const auto& [id, walk] : game::Dangeon::SectionMoveMap0) {
@@ -886,8 +891,12 @@ class StoryStep {
             "dangeon/section_" + std::to_string(here) + "/props/move_spot_0_" + std::to_string(id) + "/touch";
         if (!driver_.Find(spot)) continue;
         tapped = true;
-        if (!player_.TapAndWork(spot, moved, why)) return false;
-        if (player_.WaitFor(moved, kFloorChange)) break;
+        // A walk cut short (something stepped in his way) is tapped again, as a player would.
+        for (int tries = 0; tries < kTries && !moved(); ++tries) {
+          if (!player_.TapAndWork(spot, moved, why)) return false;
+          player_.WaitFor(moved, kFloorChange);
+        }
+        if (moved()) break;
       }
       if (!tapped) {
         why = "room " + std::to_string(here) + " shows no passage into room " + std::to_string(next);

@@ -1,0 +1,343 @@
+// The route's steps in the dungeon: the way up to the base camp's tent and back when the hearts run low, the things
+// that carry the castaway from room to room at once (the mine cars, the holes, the coliseum's standing stones), the
+// levers, card readers and switches that are worked once a tap, the culture switches set to a colour, and the
+// coliseum's rank battle. Every tap lands where the player sees the thing he taps, as in the other steps.
+
+#include "route_dungeon.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "actors/character_main.h"
+#include "actors/enemy.h"
+#include "actors/enemy_manager.h"
+#include "core/data_holder.h"
+#include "core/manager.h"
+#include "driver.h"
+#include "dungeon/dangeon.h"
+#include "engine/enum.h"
+#include "engine/object.h"
+#include "route_story.h"
+#include "savedata/dangeon_data.h"
+#include "savedata/data.h"
+#include "savedata/enemy_managed.h"
+#include "savedata/event_data.h"
+#include "savedata/item_data.h"
+#include "savedata/property.h"
+#include "world/props.h"
+
+namespace playtest {
+
+namespace {
+
+using game::Area;
+using game::CharacterState;
+using game::PropsState;
+
+constexpr int kEntrance = game::Dangeon::kStartSection;
+constexpr const char* kUpStairs = "dangeon/section_2/props/move_spot_0_0";
+constexpr const char* kCampTent = "props_spot/tent_3_0";
+constexpr const char* kCampWayDown = "props_spot/dangeon_exit_0";
+constexpr const char* kCampScene = "basecamp_0";
+constexpr const char* kDungeonScene = "dangeon_0";
+constexpr double kSceneChange = 30;  // game seconds a scene may take to close and open on the other side
+constexpr int kTries = 6;            // taps that change nothing before a step gives up
+constexpr int kRooms = game::Dangeon::NORMAL_STAGE_SECTION_MAX;
+
+game::Data* Saved() { return game::DataHolder::Get(); }
+
+Area HeroArea() {
+  const game::Data* data = Saved();
+  return data && data->property ? data->property->area : Area::None;
+}
+
+int CurrentRoom() {
+  const game::Data* data = Saved();
+  return data && data->dangeondata ? data->dangeondata->GetCurrentSection() : -1;
+}
+
+std::string Scene(RoutePlayer& player) { return player.driver().game().runtime().scene_name(); }
+
+// In the dungeon's scene with no walk between rooms under way and play back with the player.
+bool Settled(RoutePlayer& player) {
+  return InDungeon() && Scene(player) == kDungeonScene && !game::Dangeon::IsMobing() && player.Ready();
+}
+
+game::Props* PropsAt(RoutePlayer& player, const std::string& object) {
+  engine::Object* o = player.driver().Find(ScenePath(object));
+  return o ? o->GetComponent<game::Props>() : nullptr;
+}
+
+// Everything a tap on a lever, a reader or a switch may change, to tell whether it did.
+std::vector<int> DungeonState(RoutePlayer& player, const std::string& object) {
+  std::vector<int> out;
+  if (const game::Data* data = Saved(); data && data->dangeondata) {
+    const game::Data::DangeonData& d = *data->dangeondata;
+    out.push_back(d.mine_car_lever);
+    out.insert(out.end(), d.gimmic_achievements.begin(), d.gimmic_achievements.end());
+    out.push_back(d.GetCurrentSection());
+  }
+  if (const game::Dangeon* dangeon = game::Dangeon::GetInstance()) {
+    out.insert(out.end(), dangeon->lab_door_open.begin(), dangeon->lab_door_open.end());
+    out.insert(out.end(), dangeon->lab_culture_medeium_color.begin(), dangeon->lab_culture_medeium_color.end());
+  }
+  if (const game::Props* p = PropsAt(player, object)) out.push_back(engine::Index(p->GetState()));
+  return out;
+}
+
+// One of the story's steps on the way.
+bool Then(RoutePlayer& player, Deed deed, int count, const std::string& object, std::string& why) {
+  RouteStep step;
+  step.deed = deed;
+  step.count = count;
+  step.object = object;
+  return PlayStory(player, step, StoryLimit(deed), why);
+}
+
+int ColourOf(int medium) {
+  const game::Dangeon* dangeon = game::Dangeon::GetInstance();
+  if (!dangeon || medium < 0 || medium >= game::Dangeon::LAB_CULTURE_MEDEIUM_MAX) return -1;
+  return dangeon->lab_culture_medeium_color[static_cast<std::size_t>(medium)];
+}
+
+bool RestAndComeBack(RoutePlayer& player, std::string& why);
+
+class DungeonStep {
+ public:
+  DungeonStep(RoutePlayer& player, const RouteStep& step, double limit)
+      : player_(player), step_(step), limit_(limit), start_(player.played()) {}
+
+  bool Play(std::string& why) {
+    if (!InDungeon()) {
+      why = "he is not in the dungeon; " + player_.Busy();
+      return false;
+    }
+    switch (step_.deed) {
+      case Deed::Warp: return Warp(why);
+      case Deed::Use: return Use(why);
+      case Deed::Colour: return Colour(why);
+      case Deed::Battle: return Battle(why);
+      default: why = "not a step of the dungeon"; return false;
+    }
+  }
+
+ private:
+  bool OutOfTime(std::string& why) const {
+    if (player_.played() - start_ < limit_) return false;
+    why = "the goal did not hold within " + std::to_string(static_cast<int>(limit_)) + " s";
+    return true;
+  }
+  std::string Touch() const { return ScenePath(step_.object) + "/touch"; }
+
+  // The mine car, a hole, a standing stone: a tap, and he stands in the room it leads to.
+  bool Warp(std::string& why) {
+    const auto there = [&] { return CurrentRoom() == step_.count && Settled(player_); };
+    for (int tries = 0; tries < kTries && !there(); ++tries) {
+      if (OutOfTime(why)) return false;
+      if (!player_.TapAndWork(Touch(), there, why)) return false;
+      player_.WaitFor(there, kSceneChange);
+    }
+    if (there()) return true;
+    why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and he is in room " +
+          std::to_string(CurrentRoom()) + ", not " + std::to_string(step_.count) + "; " + player_.Busy();
+    return false;
+  }
+
+  // A lever, a card reader or a switch: one tap that changes something the dungeon keeps.
+  bool Use(std::string& why) {
+    const std::vector<int> before = DungeonState(player_, step_.object);
+    const auto changed = [&] { return DungeonState(player_, step_.object) != before && Settled(player_); };
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (OutOfTime(why)) return false;
+      if (game::Props* p = PropsAt(player_, step_.object); p && !player_.EnsureHearts(*p, why)) return false;
+      if (!player_.TapAndWork(Touch(), changed, why)) return false;
+      if (player_.WaitFor(changed, kSceneChange)) return true;
+    }
+    why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and nothing in the dungeon changed; " +
+          player_.Busy();
+    return false;
+  }
+
+  // A culture switch goes round dark, red, green: tapped until it shows the colour of the step.
+  bool Colour(std::string& why) {
+    const game::Props* p = PropsAt(player_, step_.object);
+    if (!p) {
+      why = "the scene has no object " + step_.object;
+      return false;
+    }
+    const int medium = p->id;
+    for (std::size_t turns = 0; turns <= engine::kCount<game::DangeonCultureMedium>; ++turns) {
+      if (ColourOf(medium) == step_.count && Settled(player_)) return true;
+      if (!Use(why)) return false;
+    }
+    if (ColourOf(medium) == step_.count) return true;
+    why = step_.object + " never showed colour " + std::to_string(step_.count) + "; it shows " +
+          std::to_string(ColourOf(medium));
+    return false;
+  }
+
+  // The coliseum's keeper: his question answered with OK, his fighters beaten, the victory sat through.
+  bool Battle(std::string& why) {
+    const game::Data* data = Saved();
+    const int before = data ? data->property->battle_rank : 0;
+    const auto won = [&] {
+      const game::Data* d = Saved();
+      return d && d->property->battle_rank > before && Settled(player_);
+    };
+    const auto fighting = [] {
+      const game::Dangeon* dangeon = game::Dangeon::GetInstance();
+      return dangeon && dangeon->is_battle_mode;
+    };
+    for (int tries = 0; tries < kTries && !won(); ++tries) {
+      if (OutOfTime(why)) return false;
+      if (!fighting()) {
+        if (HeartsWorn() && !RestFromDungeon(player_, why)) return false;
+        if (!player_.TapAndWork(
+                Touch(), [&] { return won() || fighting(); }, why))
+          return false;
+        player_.WaitFor([&] { return won() || fighting(); }, kSceneChange);
+        continue;
+      }
+      // His fighters come onto the arena's flags; once the last is down the victory plays.
+      if (!Then(player_, Deed::Fight, 0, step_.object, why)) return false;
+      player_.WaitFor(won, kSceneChange * 2);
+    }
+    if (won()) return true;
+    why = "the rank battle was not won: rank " + std::to_string(Saved() ? Saved()->property->battle_rank : -1) +
+          (fighting() ? ", the battle goes on" : ", no battle under way") + "; " + player_.Busy();
+    return false;
+  }
+
+  RoutePlayer& player_;
+  const RouteStep& step_;
+  double limit_;
+  double start_;
+};
+
+}  // namespace
+
+bool InDungeon() { return HeroArea() == Area::Dangeon_0; }
+
+bool HeartsWorn() {
+  const game::Data* data = Saved();
+  return data && data->property && data->property->heart.min * 5 < data->property->heart.max * 3;
+}
+
+bool HeartsLow() {
+  const game::Data* data = Saved();
+  return data && data->property && data->property->heart.min * 5 < data->property->heart.max * 2;
+}
+
+bool RestFromDungeon(RoutePlayer& player, std::string& why) {
+  // The walk up passes rooms with creatures of their own: on the way to the tent he does not turn back for it.
+  static bool on_the_way = false;
+  if (on_the_way) return true;
+  on_the_way = true;
+  const bool rested = RestAndComeBack(player, why);
+  on_the_way = false;
+  return rested;
+}
+
+bool RestBeforeRoom(RoutePlayer& player, int next, std::string& why) {
+  if (!HeartsWorn() || next < 0 || next >= kRooms) return true;
+  const game::Data* data = Saved();
+  const game::Data::EnemyManaged* managed = data ? data->enemy_managed[engine::Index(Area::Dangeon_0)].get() : nullptr;
+  const std::size_t level = managed ? static_cast<std::size_t>(std::max(managed->level, 0)) : 0;
+  const auto& kinds = game::Dangeon::SectionEnemyId;
+  if (level < kinds.size() && kinds[level][static_cast<std::size_t>(next)] == -1) return true;
+  return RestFromDungeon(player, why);
+}
+
+namespace {
+
+bool RestAndComeBack(RoutePlayer& player, std::string& why) {
+  const int room = CurrentRoom();
+  const game::Data* data = Saved();
+  std::printf("%6.0f s  up to the camp's tent from room %d, hearts %d of %d\n", player.played(), room,
+              data ? data->property->heart.min : 0, data ? data->property->heart.max : 0);
+  std::fflush(stdout);
+  if (room != kEntrance && !Then(player, Deed::Room, kEntrance, {}, why)) return false;
+  const auto in_camp = [&] { return HeroArea() == Area::BaseCamp_0 && Scene(player) == kCampScene && player.Ready(); };
+  for (int tries = 0; tries < kTries && !in_camp(); ++tries) {
+    if (!player.TapAndWork(ScenePath(kUpStairs) + "/touch", in_camp, why)) return false;
+    player.WaitFor(in_camp, kSceneChange);
+  }
+  if (!in_camp()) {
+    why = "the stairs of the entrance did not take him up to the base camp; " + player.Busy();
+    return false;
+  }
+  if (!player.Rest(kCampTent, why)) return false;
+  std::printf("%6.0f s  rested in the camp's tent, back down to room %d\n", player.played(), room);
+  std::fflush(stdout);
+  if (!Then(player, Deed::WalkTo, 0, kCampWayDown, why)) return false;
+  if (!player.WaitFor([&] { return Settled(player); }, kSceneChange)) {
+    why = "the way down from the camp did not bring him into the dungeon; " + player.Busy();
+    return false;
+  }
+  return room == kEntrance || room < 0 || Then(player, Deed::Room, room, {}, why);
+}
+
+}  // namespace
+
+bool ReadDungeonStep(const std::vector<std::string>& w, RouteStep& step, std::string& why) {
+  if (w.empty()) return false;
+  const std::string& deed = w[0];
+  if ((deed == "use" || deed == "battle") && w.size() == 2) {
+    step.deed = deed == "use" ? Deed::Use : Deed::Battle;
+    step.object = w[1];
+    return true;
+  }
+  if (deed == "warp" && w.size() == 3) {
+    char* end = nullptr;
+    const long room = std::strtol(w[2].c_str(), &end, 10);
+    if (end != w[2].c_str() + w[2].size() || room < 0 || room >= kRooms) {
+      why = "the dungeon's rooms are 0 to " + std::to_string(kRooms - 1);
+      return true;
+    }
+    step.deed = Deed::Warp;
+    step.object = w[1];
+    step.count = static_cast<int>(room);
+    return true;
+  }
+  if (deed == "colour" && w.size() == 3) {
+    const auto colour = engine::ParseEnum<game::DangeonCultureMedium>(w[2]);
+    if (!colour || *colour == game::DangeonCultureMedium::OFF) {
+      why = "a culture switch shows RED or GREEN";
+      return true;
+    }
+    step.deed = Deed::Colour;
+    step.object = w[1];
+    step.count = engine::ToInt(*colour);
+    return true;
+  }
+  if (deed == "use" || deed == "battle" || deed == "warp" || deed == "colour") {
+    why = "cannot read this step";
+    return true;
+  }
+  return false;
+}
+
+bool IsDungeonDeed(Deed deed) {
+  return deed == Deed::Warp || deed == Deed::Use || deed == Deed::Colour || deed == Deed::Battle;
+}
+
+double DungeonLimit(Deed deed) { return deed == Deed::Battle ? 600 : 180; }
+
+std::string DungeonWords(const RouteStep& step) {
+  switch (step.deed) {
+    case Deed::Warp: return "be carried by " + step.object + " to room " + std::to_string(step.count);
+    case Deed::Use: return "work " + step.object;
+    case Deed::Colour: return "set " + step.object + " to colour " + std::to_string(step.count);
+    case Deed::Battle: return "win the rank battle of " + step.object;
+    default: return step.object;
+  }
+}
+
+bool PlayDungeon(RoutePlayer& player, const RouteStep& step, double limit, std::string& why) {
+  DungeonStep play(player, step, limit);
+  return play.Play(why);
+}
+
+}  // namespace playtest
