@@ -126,7 +126,7 @@ int CharacterMain::TransferKey(PropsType type, int id) {
   return type == PT::Transfer_Hole ? id + kTransferHoleKeyBase : id;
 }
 
-void CharacterMain::TransferMobOK(std::function<void()> /*endaction*/) {
+void CharacterMain::TransferMobOK(const std::function<void()>& /*endaction*/) {
   if (Data* data = DataHolder::Get()) data->dangeondata->SetMobTimer();
   CancelProps();
   RiseOut();
