@@ -127,7 +127,7 @@ class CharacterMain : public Character {
   void DoSubmarineRide();
   void DoElevator();
   /// The transfer through the target: with `endaction` a transfer hole's warp, without one a rise out of the area.
-  void TransferOK(std::function<void()> endaction);
+  void TransferOK(const std::function<void()>& endaction);
   void TransferMobOK(const std::function<void()>& endaction);
   void SetTransferLayer();
   engine::Routine Ontransfer();

@@ -180,7 +180,7 @@ class Dangeon : public MyMono {
   /// Starts a walk into the next section; the action runs once the camera has slid there.
   void Move(int id, Action action);
   /// Switches at once to the warp's section and runs the action before it returns.
-  void Warp(int current_props_id, Action action);
+  void Warp(int current_props_id, const Action& action);
   const NextSection* GetNextMoveSection(int id) const;
   static const NextSection* GetNextWarpSection(int id);
   /// Hides the hero for a walk up or down into a section that hides him; shows him for `active`.
