@@ -213,8 +213,10 @@ void EnemyManager::LockedAndLoaded(int count, int enemy_id, const std::vector<in
     // An enemy with nowhere to stand would count as out for good; it goes back to the pool. In the dungeon one that
     // stands but has no way to the hero yet stays in its room: it tries again each time it stands idle.
     slot->node_id = found;
-    const bool waits_in_room = area == Area::Dangeon_0 && enemy->node;
-    if (found == Data::CharacterData::kNoNode || (!enemy->LockedAndLoaded() && !waits_in_room)) Dispose(region, enemy);
+    // LockedAndLoaded sets the enemy down, so its node is read after it.
+    if (found == Data::CharacterData::kNoNode ||
+        (!enemy->LockedAndLoaded() && !(area == Area::Dangeon_0 && enemy->node)))
+      Dispose(region, enemy);
   }
 }
 
