@@ -127,8 +127,8 @@ class CharacterMain : public Character {
   void DoSubmarineRide();
   void DoElevator();
   /// The transfer through the target: with `endaction` a transfer hole's warp, without one a rise out of the area.
-  void TransferOK(std::function<void()> endaction);
-  void TransferMobOK(std::function<void()> endaction);
+  void TransferOK(const std::function<void()>& endaction);
+  void TransferMobOK(const std::function<void()>& endaction);
   void SetTransferLayer();
   engine::Routine Ontransfer();
   /// His pose while he drops through a transfer hole.

@@ -109,14 +109,14 @@ void CharacterMain::DoTransfer() {
   if (!UITransfer::Show(ok, cancel, mob ? UITransfer::Type::Dangeon : UITransfer::Type::Island)) CancelAction();
 }
 
-void CharacterMain::TransferOK(std::function<void()> endaction) {
+void CharacterMain::TransferOK(const std::function<void()>& endaction) {
   Props* target = target_props.get();
   if (!target) return;
   const int key = TransferKey(target->type, target->id);
   target->Release(this);
   target_props.reset();
   if (endaction) {
-    UI::SetWarpSection(key, std::move(endaction));
+    UI::SetWarpSection(key, endaction);
     return;
   }
   RiseOut();
@@ -126,7 +126,7 @@ int CharacterMain::TransferKey(PropsType type, int id) {
   return type == PT::Transfer_Hole ? id + kTransferHoleKeyBase : id;
 }
 
-void CharacterMain::TransferMobOK(std::function<void()> /*endaction*/) {
+void CharacterMain::TransferMobOK(const std::function<void()>& /*endaction*/) {
   if (Data* data = DataHolder::Get()) data->dangeondata->SetMobTimer();
   CancelProps();
   RiseOut();

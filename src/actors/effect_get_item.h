@@ -12,7 +12,7 @@ namespace engine {
 class Animator;
 class Object;
 class Registry;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 }  // namespace engine
 

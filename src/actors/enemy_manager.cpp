@@ -213,11 +213,10 @@ void EnemyManager::LockedAndLoaded(int count, int enemy_id, const std::vector<in
     // An enemy with nowhere to stand would count as out for good; it goes back to the pool. In the dungeon one that
     // stands but has no way to the hero yet stays in its room: it tries again each time it stands idle.
     slot->node_id = found;
-    if (found == Data::CharacterData::kNoNode) {
+    // LockedAndLoaded sets the enemy down, so its node is read after it.
+    if (found == Data::CharacterData::kNoNode ||
+        (!enemy->LockedAndLoaded() && !(area == Area::Dangeon_0 && enemy->node)))
       Dispose(region, enemy);
-    } else if (!enemy->LockedAndLoaded() && !(area == Area::Dangeon_0 && enemy->node)) {
-      Dispose(region, enemy);
-    }
   }
 }
 

@@ -115,7 +115,8 @@ void EnemyManager::SetStayEnemy() {
     }
     made->set_name(std::string(kGateKeeperName) + std::to_string(k));
     enemy->SetLayer(region == Region::Field ? Layer::Main : Layer::Popup);
-    Data::EnemyData& slot = slots[static_cast<std::size_t>(GateKeeperSlot + k)];
+    const int slot_index = GateKeeperSlot + k;
+    Data::EnemyData& slot = slots[static_cast<std::size_t>(slot_index)];
     enemy->Init(manager, &slot, area, region);
     slot.SetId(GetGateKeeperID(k));
     slot.node_id = nodes[static_cast<std::size_t>(k)];

@@ -402,7 +402,7 @@ int Sound::ListenerCount() {
 engine::RoutineHandle Sound::Monitor(engine::Handle<SoundUnit> unit, std::function<void()> callback) {
   Sound* sound = instance();
   if (!sound) return {};
-  return sound->StartRoutine(Watch(unit, std::move(callback)));
+  return sound->StartRoutine(Watch(std::move(unit), std::move(callback)));
 }
 
 engine::Routine Sound::Watch(engine::Handle<SoundUnit> unit, std::function<void()> callback) {

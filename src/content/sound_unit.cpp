@@ -68,7 +68,7 @@ SoundUnit* SoundUnit::Use(engine::Object* t, std::string name, Sound::SeType typ
   return unit;
 }
 
-void SoundUnit::Release(engine::Handle<SoundUnit> unit) {
+void SoundUnit::Release(const engine::Handle<SoundUnit>& unit) {
   if (SoundUnit* live = unit.get()) live->object().Destroy();
 }
 

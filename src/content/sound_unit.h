@@ -34,7 +34,7 @@ class SoundUnit : public engine::Component {
   /// A unit under `t`, named `name`, holding the effect's clip, set up and active.
   static SoundUnit* Use(engine::Object* t, std::string name, Sound::SeType type, bool auto_play, Mode mode);
   /// Destroys a live unit's object; nothing for one that has gone.
-  static void Release(engine::Handle<SoundUnit> unit);
+  static void Release(const engine::Handle<SoundUnit>& unit);
 
   void Configure(const engine::Fields& fields) override;
   void Start() override { Init(); }
@@ -44,7 +44,7 @@ class SoundUnit : public engine::Component {
   SoundUnit* Init();
   SoundUnit* Init(Sound::Type type);
   SoundUnit* Init(Sound::Type type, const engine::SoundData* clip);
-  SoundUnit* Init(Sound::Type type, const engine::SoundData* clip, float timer);
+  SoundUnit* Init(Sound::Type type, const engine::SoundData* clip, float interval);
   SoundUnit* Init(Sound::Type type, const engine::SoundData* clip, float min_timer, float max_timer);
   void CommonAudioSetting(Sound::Type type, bool auto_start, Mode mode, const engine::SoundData* clip);
 

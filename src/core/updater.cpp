@@ -29,7 +29,8 @@ float Updater::GetBaseSpeed() const {
     if (const Data::PolishData::Ring* ring = data->polish->GetEqRing())
       level += ring->speed_p / Data::PolishData::SPEED_COEFFICIENT;
   }
-  return static_cast<float>(level * kBootsPercentPerLevel / 100 + kWalkSpeed);
+  const int boots_bonus = level * kBootsPercentPerLevel / 100;
+  return static_cast<float>(kWalkSpeed + boots_bonus);
 }
 
 bool Updater::MoveTowards(engine::Vec2 pos, float margin, float speed) {

@@ -84,17 +84,21 @@ class Dangeon : public MyMono {
   /// The offset of each section's view from the entrance's view.
   static constexpr SectionVectors CameraPosCorrection = [] {
     SectionVectors v{};
-    for (int s = 0; s < NORMAL_STAGE_SECTION_MAX; ++s)
+    for (int s = 0; s < NORMAL_STAGE_SECTION_MAX; ++s) {
+      const int row = s / kColumns;
       v[static_cast<std::size_t>(s)] = {MOVE_POS * static_cast<float>(s % kColumns - kStartSection),
-                                        MOVE_POS * static_cast<float>(s / kColumns)};
+                                        MOVE_POS * static_cast<float>(row)};
+    }
     return v;
   }();
   /// The lower-left corner of each section's square on the walk grid.
   static constexpr SectionVectors SectionPosCorrection = [] {
     SectionVectors v{};
-    for (int s = 0; s < NORMAL_STAGE_SECTION_MAX; ++s)
+    for (int s = 0; s < NORMAL_STAGE_SECTION_MAX; ++s) {
+      const int row = s / kColumns;
       v[static_cast<std::size_t>(s)] = {kOrigin.x + MOVE_POS * static_cast<float>(s % kColumns),
-                                        kOrigin.y + MOVE_POS * static_cast<float>(s / kColumns)};
+                                        kOrigin.y + MOVE_POS * static_cast<float>(row)};
+    }
     return v;
   }();
 
@@ -176,7 +180,7 @@ class Dangeon : public MyMono {
   /// Starts a walk into the next section; the action runs once the camera has slid there.
   void Move(int id, Action action);
   /// Switches at once to the warp's section and runs the action before it returns.
-  void Warp(int current_props_id, Action action);
+  void Warp(int current_props_id, const Action& action);
   const NextSection* GetNextMoveSection(int id) const;
   static const NextSection* GetNextWarpSection(int id);
   /// Hides the hero for a walk up or down into a section that hides him; shows him for `active`.

@@ -182,7 +182,7 @@ void Dangeon::EndMove() {
 
 // ---- Warps ----------------------------------------------------------------------------------------------------------
 
-void Dangeon::Warp(int current_props_id, Action action) {
+void Dangeon::Warp(int current_props_id, const Action& action) {
   const NextSection* entry = GetNextWarpSection(current_props_id);
   if (current_props_id == kDebugWarp) {
     // The mini map's pick; a pick of the section he is in changes nothing.

@@ -91,7 +91,7 @@ void Show(Type type, Category category, int id, bool smoke) {
 engine::WaitSeconds Wait(float seconds) { return engine::WaitSeconds{seconds}; }
 
 // The quake, then the black-out; at full black `at_black` runs, the screen clears and `last` runs.
-void ShakeThenBlackOut(Dangeon::Action at_black, Dangeon::Action last) {
+void ShakeThenBlackOut(const Dangeon::Action& at_black, const Dangeon::Action& last) {
   Manager::ShakeCamera(
       [at_black, last] {
         UI::SetFilmBlackOut(
@@ -235,7 +235,7 @@ engine::Routine Dangeon::PlayMoveWall() {
   Props* right = Look(Type::Dangeon_Wall, Category::Art, 28);
   if (!left || !right) co_return;
   engine::Handle<Dangeon> self(this);
-  auto slide = [self](engine::Object& wall, engine::Vec2 goal, Action done) {
+  auto slide = [self](engine::Object& wall, engine::Vec2 goal, const Action& done) {
     Dangeon* d = self.get();
     if (!d) return;
     engine::Handle<engine::Object> obj(&wall);

@@ -149,11 +149,8 @@ void Dangeon::ComparisonRing(Ring dirty_ring) {
   if (!data) return;
   Data::PolishData& polish = *data->polish;
   const Ring* eq = polish.GetEqRing();
-  if (!eq) {
-    // Nothing to be weaker than: the ring stays as drawn and the run of weak rings starts over.
-    polish.SetCeiling(true);
-  } else if (dirty_ring.attack_p < eq->attack_p && dirty_ring.avoid_p < eq->avoid_p &&
-             dirty_ring.speed_p < eq->speed_p) {
+  if (eq && dirty_ring.attack_p < eq->attack_p && dirty_ring.avoid_p < eq->avoid_p &&
+      dirty_ring.speed_p < eq->speed_p) {
     polish.SetCeiling(false);
     if (polish.IsCeiling()) {
       polish.SetCeiling(true);
@@ -161,6 +158,8 @@ void Dangeon::ComparisonRing(Ring dirty_ring) {
       return;
     }
   } else {
+    // Nothing equipped to be weaker than, or a ring not weaker in everything: the ring stays as drawn and the run
+    // of weak rings starts over.
     polish.SetCeiling(true);
   }
   polish.SetDirtyRing(dirty_ring);

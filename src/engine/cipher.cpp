@@ -26,7 +26,8 @@ std::optional<std::vector<uint8_t>> Run(bool encrypt, std::span<const uint8_t> i
     return std::nullopt;
   int last = 0;
   if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1) return std::nullopt;
-  output.resize(static_cast<std::size_t>(written + last));
+  const int total = written + last;
+  output.resize(static_cast<std::size_t>(total));
   return output;
 }
 

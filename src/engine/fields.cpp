@@ -113,8 +113,8 @@ float Fields::GetFloat(std::string_view name, float fallback) const {
 }
 
 std::string Fields::GetText(std::string_view name, std::string fallback) const {
-  const std::string* item = Single(*this, name);
-  return item ? *item : fallback;
+  if (const std::string* item = Single(*this, name)) return *item;
+  return fallback;
 }
 
 Vec2 Fields::GetVec2(std::string_view name, Vec2 fallback) const {

@@ -104,7 +104,7 @@ void Labo::Init(Map* map_, Area area_) {
   if (engine::Object* label = object().FindChild(kFloorLabel)) floor_label = label->GetComponent<engine::Animator>();
   spiderweb = std::make_unique<SpiderWeb>(object().FindChild(kSpiderWeb));
   // The floor build changes these cells before the region's objects are prepared.
-  const auto bind = [this](Props* p) {
+  const auto bind = [](Props* p) {
     if (!p) return;
     PropsManager::SetId(p);
     p->area = Area::Island;

@@ -13,7 +13,7 @@ constexpr std::size_t kInitTexts = 9;
 }  // namespace
 
 engine::HostReply DesktopHost::Call(std::string_view method, const std::vector<std::string>& args) {
-  const engine::HostReply done = engine::HostReply::Bool(true);
+  engine::HostReply done = engine::HostReply::Bool(true);
   const auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : std::string(); };
 
   if (method == "Init") {

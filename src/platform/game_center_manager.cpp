@@ -26,7 +26,7 @@ bool Reportable(AchievementType type) {
 }
 
 // The games service behind the host; false (and nothing sent) when there is no host.
-bool CallService(std::string_view method, std::vector<std::string> args) {
+bool CallService(std::string_view method, const std::vector<std::string>& args) {
   engine::Runtime* runtime = engine::Runtime::current();
   if (!runtime || !runtime->has_host()) return false;
   return !runtime->host().Call(method, args).missing();

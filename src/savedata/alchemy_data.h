@@ -19,7 +19,7 @@ class Data::AlchemyData {
   class Machine {
    public:
     Machine() = default;
-    Machine(ItemType type, int rest_value, int uncollected_value, int64_t start_time);
+    Machine(ItemType product, int rest_value, int uncollected_value, int64_t start_time);
 
     ItemType type = ItemType::None;  // None while idle
     int rest_value = Ignore;         // units still to come

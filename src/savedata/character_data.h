@@ -11,7 +11,7 @@ class Data::CharacterData {
   static constexpr int kNoNode = -1;
 
   virtual ~CharacterData() = default;
-  virtual void Init(CharacterCategory category, int index, int defaultNode);
+  virtual void Init(CharacterCategory value, int number, int defaultNode);
   void SetNode(int node);
 
   int index = 0;

@@ -12,7 +12,7 @@ class Data::EnemyData : public Data::CharacterData {
   /// Main slots of the island and the base camps, and the size of every laboratory-window list.
   static constexpr int Max = 5;
 
-  void Init(CharacterCategory category, int index, int defaultNode) override;
+  void Init(CharacterCategory value, int number, int defaultNode) override;
   void SetId(int id) { enemy_id = id; }
   void SetPurpose(EnemyPurpose value) { purpose = value; }
   void SetStealItem(Item::Type item, int count);

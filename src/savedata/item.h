@@ -84,8 +84,8 @@ class Data::Item {
 /// One weighted entry of a drop table.
 class Data::DropItem {
  public:
-  DropItem(Item::Type type, int count, int probability);
-  DropItem(Item::Type type, int probability);
+  DropItem(Item::Type type, int count, int weight);
+  DropItem(Item::Type type, int weight);
 
   /// The weights of the entries, in order, for a weighted draw.
   static std::vector<int> GetRandomIndex(const std::vector<DropItem>& items);

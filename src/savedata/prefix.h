@@ -27,6 +27,7 @@ namespace game {
   X(PLAY_TIME, 88) X(PLAY_TIME_HOUR, 89) X(DANGEON_HINT, 90)
 // clang-format on
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is an enumerator, which cannot stand in parentheses.
 #define SALTWAKE_PREFIX_MEMBER(name, value) name = value,
 enum class Prefix { SALTWAKE_PREFIXES(SALTWAKE_PREFIX_MEMBER) };
 #undef SALTWAKE_PREFIX_MEMBER

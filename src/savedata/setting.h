@@ -10,7 +10,7 @@ class Data::Setting {
   void Init();
   /// Keeps a stored language; detects one from the device when none is stored.
   void InitLang();
-  void SetLang(Lang lang);
+  void SetLang(Lang value);
   void SetBgm(int onoff);
   void SetSE(int onoff);
   void PlayedVideo();

@@ -76,7 +76,6 @@ constexpr int kSailPuffs = 200;
 constexpr float kSinkingPuff = 1;
 constexpr float kSailPuff = 3;
 constexpr float kEscapeLineHeight = 150;
-constexpr float kBlackOutSpeed = 200;
 // Where the smoke may rise: the camp's basin and quay.
 constexpr int kSmokeMinX = 30, kSmokeMaxX = 160, kSmokeMinY = 50, kSmokeMaxY = 350;
 

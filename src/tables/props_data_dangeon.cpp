@@ -34,7 +34,7 @@ using layout::Rule;
 
 std::vector<PKey> Keys(T type, C category, int first, int last) {
   std::vector<PKey> keys;
-  for (int id = first; id <= last; ++id) keys.push_back({type, category, id});
+  for (int id = first; id <= last; ++id) keys.emplace_back(type, category, id);
   return keys;
 }
 

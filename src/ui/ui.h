@@ -115,7 +115,7 @@ class UI : public Updater {
   /// Move spot 0 leaves the dungeon for the base camp; any other walks to a neighbouring section.
   static void SetMovedangeon(int section_id, Action action);
   /// A warp inside the dungeon to the target section of warp prop `current_props_id`.
-  static void SetWarpSection(int current_props_id, Action action);
+  static void SetWarpSection(int current_props_id, const Action& action);
 
   // ---- Area endings ---------------------------------------------------------------------------------------------
   // Told on the front film after the area's great victory; each writes what must last and loads again.

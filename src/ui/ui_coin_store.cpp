@@ -24,7 +24,7 @@ UICoinStore* UICoinStore::Open(const engine::TemplateData* templ, Action ok_call
   UI* ui = UI::Instance();
   UICoinStore* store = Utils::Make<UICoinStore>(templ, ui ? &ui->object() : nullptr, "a store");
   if (!store) return nullptr;
-  store->Start(std::move(ok_callback), std::move(cancel_callback), prepare);
+  store->SetUp(std::move(ok_callback), std::move(cancel_callback), prepare);
   return store;
 }
 
@@ -32,7 +32,7 @@ float UICoinStore::Pose(int digits) {
   return static_cast<float>(std::clamp(digits, 0, kPriceCells)) / static_cast<float>(kPriceCells);
 }
 
-void UICoinStore::Start(Action ok, Action cancel, const Prepare& prepare) {
+void UICoinStore::SetUp(Action ok, Action cancel, const Prepare& prepare) {
   data = DataHolder::Get();
   engine::Object* root = &object();
   b_ok = Utils::GetComponent<engine::SpriteRenderer>(root, "b_ok");

@@ -79,7 +79,7 @@ class UICoinStore : public Updater {
   virtual bool AnswerSounds() const { return true; }
 
  private:
-  void Start(Action ok_callback, Action cancel_callback, const Prepare& prepare);
+  void SetUp(Action ok_callback, Action cancel_callback, const Prepare& prepare);
   void _Show();
   void OnHideCompleted();
 

@@ -40,7 +40,7 @@ void UIGameOver::SetPenalties() {
   data->property->DelCoin(penalties_coin);
 }
 
-UIGameOver* UIGameOver::Show(Action /*callback*/) {
+UIGameOver* UIGameOver::Show(const Action& /*callback*/) {
   UI* ui = UI::Instance();
   engine::Object* made = ui ? Utils::Load(kTemplate, &ui->object()) : nullptr;
   UIGameOver* screen = made ? made->GetComponent<UIGameOver>() : nullptr;

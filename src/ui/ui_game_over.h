@@ -37,7 +37,7 @@ class UIGameOver : public Updater {
 
   /// Takes half the saved coins (the odd one stays) and keeps the amount for the screen; the caller saves.
   static void SetPenalties();
-  static UIGameOver* Show(Action callback);
+  static UIGameOver* Show(const Action& callback);
   /// Waits for the coin counter to finish, then reloads through the boot scene.
   static engine::Routine Load();
   static UIGameOver* Instance() { return instance.get(); }

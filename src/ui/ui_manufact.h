@@ -69,7 +69,7 @@ class UIManufact : public Updater {
     Cond(const Cond&) = delete;
     Cond& operator=(const Cond&) = delete;
 
-    void Show(ItemType item, int quantity, int required);
+    void Show(ItemType type, int quantity, int required);
     /// Right-aligns the held count at x 20 for a number of `digit` digits.
     void SetDigitsPos(int digit);
 

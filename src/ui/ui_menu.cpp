@@ -15,6 +15,22 @@
 
 namespace game {
 
+namespace {
+
+// Hides the bar for `DisabledAll` (every button when open, else the Menu button) and shows it for `EnabledAll`.
+void ShowBar(bool shown) {
+  if (UIMenu* menu = UIMenu::instance.get()) {
+    menu->hidden = !shown;
+    if (menu->state == UIMenu::State::Open)
+      menu->SetActiveAll(shown);
+    else
+      menu->SetActive(UIMenu::Type::Menu, shown);
+  }
+  UIReward::SetActive(shown);
+}
+
+}  // namespace
+
 void UIMenu::Register(engine::Registry& registry) {
   registry.Add<UIMenu>("UIMenu",
                        {{"touch", engine::FieldKind::Object, true}, {"ui_bottle", engine::FieldKind::Object}});
@@ -174,27 +190,9 @@ void UIMenu::Resume() {
   UIReward::SetActive(true);
 }
 
-void UIMenu::DisabledAll() {
-  if (UIMenu* menu = instance.get()) {
-    menu->hidden = true;
-    if (menu->state == State::Open)
-      menu->SetActiveAll(false);
-    else
-      menu->SetActive(Type::Menu, false);
-  }
-  UIReward::SetActive(false);
-}
+void UIMenu::DisabledAll() { ShowBar(false); }
 
-void UIMenu::EnabledAll() {
-  if (UIMenu* menu = instance.get()) {
-    menu->hidden = false;
-    if (menu->state == State::Open)
-      menu->SetActiveAll(true);
-    else
-      menu->SetActive(Type::Menu, true);
-  }
-  UIReward::SetActive(true);
-}
+void UIMenu::EnabledAll() { ShowBar(true); }
 
 void UIMenu::SetEnabled(bool enabled) {
   UIMenu* menu = instance.get();

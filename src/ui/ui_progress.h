@@ -48,9 +48,9 @@ class UIProgress : public Updater {
   static constexpr std::string_view kUIRoot = "UI";
 
   /// Active, under the UI root, category heart.
-  static UIProgress* Show(float expire_time, float width, engine::Vec2 pos, Action callback);
+  static UIProgress* Show(float expire_time, float width, engine::Vec2 pos, Action done);
   /// Active, under `t`, counting from `start_time` seconds already done.
-  static UIProgress* Show(Category category, float expire_time, float width, engine::Vec2 pos, Action callback,
+  static UIProgress* Show(Category category, float expire_time, float width, engine::Vec2 pos, Action done,
                           engine::Object* t, float start_time);
   /// Passive, under the UI root, category heart.
   static UIProgress* Show(float width, engine::Vec2 pos, bool from_enemy, int oil);

@@ -67,7 +67,7 @@ class UIRing : public Updater, public UIRingEquipment::Select {
   void Post();
   void _Show();
   void OnCompleted();
-  void OnSelect(UIRingEquipment::Ring& ring) override;
+  void OnSelect(UIRingEquipment::Ring& selected) override;
   /// The new-ring screen wears nothing itself.
   void OnEquipment() override {}
   /// Fills the table against stock slot `ring_id`, or against a ring of no powers when `zero`.

@@ -105,7 +105,7 @@ class UIRingEquipment : public UIMenuContents {
 
   void Init() override;
   void OnClose() override;
-  void OnSelect(Ring& ring);
+  void OnSelect(Ring& selected);
   void OnEquipment();
   /// The equip button takes taps only for a ring that is not worn already.
   void SetEnableEqButton();

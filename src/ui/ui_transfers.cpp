@@ -160,13 +160,13 @@ void UI::SetMovedangeon(int section_id, Action action) {
   Load(*data, kBaseCampScene);
 }
 
-void UI::SetWarpSection(int current_props_id, Action action) {
+void UI::SetWarpSection(int current_props_id, const Action& action) {
   Help::SetActive(false);
   DisposeAllEnemies();
   Dangeon* dangeon = Dangeon::GetInstance();
   if (!dangeon) return;
   dangeon->is_moving = true;
-  dangeon->Warp(current_props_id, std::move(action));
+  dangeon->Warp(current_props_id, action);
 }
 
 }  // namespace game

@@ -29,8 +29,7 @@ class LightObject : public MyMono {
 
   /// Takes the glow of its own object and starts the lamp's idle clip, when it has one.
   void Init(Manager* manager);
-  void SetData(const engine::Sprite* sprite, engine::Vec2 size, engine::Color color, float lightdown_alpha,
-               float lightup_alpha);
+  void SetData(const engine::Sprite* sprite, engine::Vec2 size, engine::Color color, float down, float up);
   /// Switches the glow on and fades it up to `lightup_alpha`, in place of any running fade.
   void LightUp();
   /// Fades the glow down to `lightdown_alpha`, in place of any running fade, and switches it off there.

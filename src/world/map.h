@@ -185,7 +185,7 @@ class Map : public MyMono {
 
   // ---- Touch-to-move --------------------------------------------------------------------------------------------
   /// Switches ground taps on or off.
-  static void SetEnabled(bool running);
+  static void SetEnabled(bool onoff);
   /// The pointer in the manager's local coordinates.
   engine::Vec2 GetTouchPos() const;
   /// A ground tap: true when it was ignored or the hero's walk to the tapped node started, false when it fell back

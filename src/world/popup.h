@@ -53,7 +53,7 @@ class Popup : public MyMono {
     Frame(engine::Object* t, Popup* owner);
 
     /// The open heights of the bars and the caption, for the next opening.
-    void SetParts(float upper_frame_pos, float lower_frame_pos, float label_pos);
+    void SetParts(float upper_frame_pos, float lower_frame_pos, float label_y);
     void SetLabelText(const std::string& label_str);
     void Open();
     void Close();

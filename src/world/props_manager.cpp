@@ -181,14 +181,14 @@ void PropsManager::SetDependent() {
   if (!metas) return;
   for (const auto& [owner, meta] : *metas) {
     if (!meta) continue;
-    const auto link = [this, &owner](const std::optional<PropsDependent>& rule, bool exist) {
+    const auto link = [this, &owner_key = owner](const std::optional<PropsDependent>& rule, bool exist) {
       if (!rule) return;
       for (const PKey& target : rule->targets) {
         DependentProps* entry = Find(target);
         if (!entry) continue;
         std::optional<PropsKeySet>& set = exist ? entry->exist_dependent : entry->not_exist_dependent;
         if (!set) set.emplace();
-        set->Add(owner);
+        set->Add(owner_key);
       }
     };
     link(meta->exist_dependent, true);

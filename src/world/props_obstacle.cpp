@@ -63,7 +63,8 @@ std::vector<int> PropsObstacle::GetAroundNodeId(int center_id, int area) {
   const int side = 2 * area + 1;
   std::vector<int> ids;
   if (side <= 0) return ids;
-  ids.reserve(static_cast<std::size_t>(side * side));
+  const int cells = side * side;
+  ids.reserve(static_cast<std::size_t>(cells));
   const int first = center_id - (kColumns + 1) * area;
   for (int row = 0; row < side; ++row) {
     for (int column = 0; column < side; ++column) ids.push_back(first + row * kColumns + column);

@@ -1,10 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 
 #include "baker.h"
 #include "engine/pack.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   CLI::App app{"Checks the content sources and bakes them into one pack"};
   std::string assets, out;
   app.add_option("--assets", assets, "the assets folder")->required();
@@ -25,4 +28,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A fault the checks did not foresee still ends the bake with its reason, not an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bake: %s\n", e.what());
+    return 1;
+  }
 }

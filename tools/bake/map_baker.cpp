@@ -154,7 +154,7 @@ BuildNode* FindPath(std::vector<BuildNode>& roots, const std::string& path) {
 void BakeMap(const SourceFile& file, const YAML::Node& key, const YAML::Node& body, const YAML::Node& defaults,
              const std::vector<MapPiece>& pieces, const Palette& palette, NodeBuilder& nodes, engine::Assets& out,
              Diagnostics& diag) {
-  const std::string name = key.Scalar();
+  const std::string& name = key.Scalar();
   for (const auto& entry : body)
     if (!kMapKeys.count(entry.first.Scalar()))
       diag.Error(Where(file, entry.first), "map key '" + entry.first.Scalar() +
@@ -286,7 +286,7 @@ void BakeMap(const SourceFile& file, const YAML::Node& key, const YAML::Node& bo
     add_objects(piece.file, piece.body["objects"], added, depth);
     for (auto& n : added) under->children.push_back(std::move(n));
   }
-  nodes.FinishScene(name, Where(file, key), std::move(roots));
+  nodes.FinishScene(name, Where(file, key), roots);
 }
 
 }  // namespace

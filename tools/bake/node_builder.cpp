@@ -434,7 +434,7 @@ std::optional<BuildNode> NodeBuilder::SceneEntry(const SourceFile& file, const Y
   return node;
 }
 
-void NodeBuilder::FinishScene(const std::string& name, const std::string& where, std::vector<BuildNode> roots) {
+void NodeBuilder::FinishScene(const std::string& name, const std::string& where, const std::vector<BuildNode>& roots) {
   if (!scene_names_.insert(name).second) return diag_.Error(where, "scene '" + name + "' is defined twice");
   std::vector<const BuildNode*> top;
   for (const auto& r : roots) top.push_back(&r);
@@ -463,7 +463,7 @@ void NodeBuilder::BakeScenes(const std::vector<SourceFile>& files) {
       std::vector<BuildNode> roots;
       for (const auto& object : entry.second)
         if (auto node = SceneEntry(file, object, {}, std::nullopt)) roots.push_back(std::move(*node));
-      FinishScene(entry.first.Scalar(), Where(file, entry.first), std::move(roots));
+      FinishScene(entry.first.Scalar(), Where(file, entry.first), roots);
     }
   }
 }

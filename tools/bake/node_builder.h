@@ -54,7 +54,7 @@ class NodeBuilder {
                                       const std::set<std::string>& extra_keys, std::optional<engine::Vec3> place,
                                       int depth = 1);
   /// Checks the Object paths of the whole scene and adds it to the content.
-  void FinishScene(const std::string& name, const std::string& where, std::vector<BuildNode> roots);
+  void FinishScene(const std::string& name, const std::string& where, const std::vector<BuildNode>& roots);
 
  private:
   const BuildNode* Resolve(const std::string& name, const std::string& where);

@@ -197,7 +197,7 @@ class SpriteBaker {
     if (state_[i] == Visit::Busy)
       return diag_.Error(Where(*d.file, from), "sprite '" + d.name + "' derives from itself");
     state_[i] = Visit::Busy;
-    const std::string source = from.Scalar();
+    const std::string& source = from.Scalar();
     if (const auto it = index_.find(source); it != index_.end()) Derive(it->second);
     state_[i] = Visit::Done;
 
@@ -241,7 +241,7 @@ class SpriteBaker {
     }
 
     if (const YAML::Node flip = d.node["flip"]) {
-      const std::string axis = flip.Scalar();
+      const std::string& axis = flip.Scalar();
       if (axis == "x") {
         for (int y = 0; y < h; ++y) std::reverse(sprite.pixels.begin() + y * w, sprite.pixels.begin() + (y + 1) * w);
         sprite.pivot.x = w - sprite.pivot.x;

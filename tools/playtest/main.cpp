@@ -1,6 +1,7 @@
 // playtest: runs the real game without a window, faster than real time, for tests, screenshots and
 // benchmarks. The game itself holds none of this.
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 
@@ -14,7 +15,9 @@
 #include "script.h"
 #include "shell/game_process.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   CLI::App app{"Runs Saltwake without a window."};
   app.require_subcommand(1);
   playtest::Settings settings;
@@ -93,4 +96,16 @@ int main(int argc, char** argv) {
   }
   if (engine::LoggedErrorCount() > 0) ok = false;
   return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A fault no check foresaw still ends the run with its reason, not an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "playtest: %s\n", e.what());
+    return 1;
+  }
 }

@@ -46,7 +46,6 @@ using game::PropsState;
 
 constexpr double kLook = 0.1;         // game seconds between two looks at the screen
 constexpr double kSettle = 0.5;       // the player waits that long after play comes back before the next tap
-constexpr double kHandPatience = 80;  // more than two rounds of the hints' checks
 constexpr double kRest = 2;           // game seconds the screen takes to come to rest after the last step
 constexpr int kTries = 6;             // taps on one object that change nothing before the route gives up
 constexpr double kOwnIdeaAfter = 60;  // game seconds without a hand before the player finds his own way
@@ -813,8 +812,7 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
   }
   const std::string name = options.follow_hand ? std::string("hand") : options.chapter;
   const auto shot = [&](const std::string& what) {
-    const std::string file =
-        (std::filesystem::path(options.out_folder) / ("route_" + name + "_" + what + ".png")).string();
+    std::string file = (std::filesystem::path(options.out_folder) / ("route_" + name + "_" + what + ".png")).string();
     std::string e;
     if (!driver.Shot(file, e)) std::fprintf(stderr, "route: %s\n", e.c_str());
     return file;

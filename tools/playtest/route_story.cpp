@@ -1215,7 +1215,7 @@ double StoryLimit(Deed deed) {
     case Deed::Level: return 600;
     case Deed::Ending: return 120;
     case Deed::Sell: return 300;
-    case Deed::BuyHearts: return 600;
+    case Deed::BuyHearts:
     case Deed::Underground: return 600;
     case Deed::Travel: return 120;
     case Deed::Vases: return 6000;

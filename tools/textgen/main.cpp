@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -204,7 +205,7 @@ bool Compiler::IsText(std::size_t lang, const YAML::Node& node, const std::strin
 }
 
 std::string Compiler::EmitRow(const Nodes& nodes, const std::string& what) {
-  const std::string name = "kRow" + std::to_string(row_count_++);
+  std::string name = "kRow" + std::to_string(row_count_++);
   rows_ << "// " << what << "\nconst TextSource::Row " << name << " = {";
   for (std::size_t lang = 0; lang < kLangs; ++lang) {
     rows_ << (lang ? ",\n    " : "\n    ");
@@ -354,9 +355,7 @@ std::string LowerCase(std::string_view name) {
   return out;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: textgen TEXTS_FOLDER OUTPUT.cpp\n";
     return 2;
@@ -400,4 +399,16 @@ int main(int argc, char** argv) {
   }
   std::filesystem::rename(temporary, output);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A text file that cannot be read or a folder that cannot be written ends the build with its reason.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "textgen: " << e.what() << "\n";
+    return 1;
+  }
 }

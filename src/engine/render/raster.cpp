@@ -130,7 +130,7 @@ class Spans {
     }
     runs_.clear();
     for (const PixelMask& m : masks_)
-      if (y >= m.y0 && y < m.y1) runs_.push_back({m.x0, m.x1});
+      if (y >= m.y0 && y < m.y1) runs_.emplace_back(m.x0, m.x1);
     std::sort(runs_.begin(), runs_.end());
     merged_.clear();
     for (auto r : runs_) {

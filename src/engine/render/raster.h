@@ -21,8 +21,8 @@ struct Texture {
   std::vector<int> row_begin, row_end;  // per row: [begin, end) of texels with alpha; begin == end when empty
   std::vector<uint8_t> row_opaque;      // per row: every texel in [begin, end) fully opaque
 
-  /// Wraps `pixels` (not copied; they must outlive the texture).
-  void Build(int w, int h, const uint32_t* pixels);
+  /// Wraps `source` (not copied; they must outlive the texture).
+  void Build(int w, int h, const uint32_t* source);
 };
 
 /// Hue rotation (degrees) and contrast (1 leaves colours alone) applied to straight RGBA8 pixels.

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -337,8 +338,13 @@ Store::Store(Key, std::string path, std::unique_ptr<Database> db, std::map<std::
 Store::~Store() {
   on_failure_ = nullptr;
   on_recovered_ = nullptr;
-  if (dirty() && Flush() == FlushResult::Failed)
-    fmt::print(stderr, "The last changes to {} could not be saved.\n", path_);
+  // A destructor must not throw; out of memory here, the last changes are lost all the same.
+  try {
+    if (dirty() && Flush() == FlushResult::Failed)
+      fmt::print(stderr, "The last changes to {} could not be saved.\n", path_);
+  } catch (...) {
+    std::fputs("The last changes to the save could not be saved.\n", stderr);
+  }
 }
 
 void Store::Abandon() {

@@ -15,6 +15,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/text/script.h"
 #include "engine/text/utf8.h"
@@ -298,7 +299,7 @@ struct Fonts::State {
         spans.back().clusters.emplace_back(pos, end);
       } else {
         spans.push_back({script, {}});
-        if (spans.size() == 1) spans.back().clusters = std::move(leading_common);
+        if (spans.size() == 1) spans.back().clusters = std::exchange(leading_common, {});
         spans.back().clusters.emplace_back(pos, end);
       }
       pos = end;

@@ -30,7 +30,8 @@ std::vector<std::string> ChoiceList(const std::array<std::string_view, N>& names
 /// Where the anchor lies across the text box: 0 left or top, 1/2 middle, 1 right or bottom.
 Vec2 AnchorFraction(TextAnchor anchor) {
   const int index = static_cast<int>(anchor);
-  return {(index % 3) * 0.5f, (index / 3) * 0.5f};
+  const int column = index % 3, row = index / 3;
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ class Window {
   Canvas* canvas_ = nullptr;
   int width_ = 0, height_ = 0;
   bool redraw_ = true;
-  bool mouse_down_ = false;
   long long finger_ = -1;  // the touch that drives the pointer; -1 when none
   PointerQueue pointer_;
 };
