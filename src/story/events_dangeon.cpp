@@ -61,6 +61,8 @@ constexpr float kWinBlackOut = 200;
 constexpr float kWinFadeBack = 50;
 constexpr float kWinSpeakDelay = 1;
 constexpr float kWinSerifY = 150;
+// The badge comes onto the mini map a moment after the prize has been shown.
+constexpr float kRankBadgeDelay = 1.5f;
 // The keeper has a title to give for each of the first three victories.
 constexpr int kRankPrizes = 3;
 

@@ -1,12 +1,12 @@
 #include "bench.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -30,8 +30,6 @@
 #include "savedata/property.h"
 #include "script.h"
 #include "ui/ui.h"
-
-extern char** environ;
 
 namespace playtest {
 
@@ -505,8 +503,8 @@ void PrintTable(const std::vector<Row>& rows) {
 
 }  // namespace
 
-bool RunBench(const Settings& settings, const BenchOptions& given) {
-  BenchOptions options = given;
+bool RunBench(const Settings& settings, const BenchOptions& options_given) {
+  BenchOptions options = options_given;
   if (options.quick) {
     options.scene_seconds = std::min(options.scene_seconds, 3.0);
     options.draws = std::min(options.draws, 10);

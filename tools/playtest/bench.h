@@ -21,6 +21,6 @@ struct BenchOptions {
 /// Measures the game's speed and memory in the optimised build and prints one table: each figure, its limit and
 /// whether it holds. The figures depend on the machine, so the answer is false only when something could not be
 /// measured (a scene script failed, the game logged an error), never for a figure over its limit.
-bool RunBench(const Settings& settings, const BenchOptions& options);
+bool RunBench(const Settings& settings, const BenchOptions& options_given);
 
 }  // namespace playtest

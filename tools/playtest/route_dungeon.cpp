@@ -33,8 +33,6 @@ namespace playtest {
 namespace {
 
 using game::Area;
-using game::CharacterState;
-using game::PropsState;
 
 constexpr int kEntrance = game::Dangeon::kStartSection;
 constexpr const char* kUpStairs = "dangeon/section_2/props/move_spot_0_0";

@@ -440,9 +440,7 @@ PixelRect Draw(Runtime& runtime, Canvas& canvas, bool everything) {
 
   // The pixels where this frame may differ from the last: wherever a renderer came, went, moved or changed.
   PixelRect dirty;
-  if (everything) {
-    dirty = whole;
-  } else if (unknown || last.canvas != &canvas || settings != last.settings) {
+  if (everything || unknown || last.canvas != &canvas || settings != last.settings) {
     dirty = whole;
   } else {
     size_t i = 0, j = 0;
