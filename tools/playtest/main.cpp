@@ -9,6 +9,7 @@
 #include "driver.h"
 #include "engine/log.h"
 #include "gallery.h"
+#include "monkey.h"
 #include "route.h"
 #include "script.h"
 #include "shell/game_process.h"
@@ -45,6 +46,16 @@ int main(int argc, char** argv) {
   route->add_flag("--screens", route_options.screen_shots, "Also save each screen the route answers");
   route->add_option("--routes", route_options.routes_folder, "Folder of the chapter files")->capture_default_str();
 
+  auto* monkey = app.add_subcommand("monkey", "Plays at random from the save, failing on an error or a lock");
+  playtest::MonkeyOptions monkey_options;
+  monkey_options.out_folder = ".";
+  monkey->add_option("--frames", monkey_options.frames, "Steps of play in all")->capture_default_str();
+  monkey->add_option("--start", monkey_options.start_script, "Script played first, e.g. store lines");
+  monkey->add_option("--out", monkey_options.out_folder, "Folder for the screenshot of a failure")
+      ->capture_default_str();
+  monkey->add_option("--progress", monkey_options.progress_every, "A line every that many frames");
+  monkey->add_flag("--trace", monkey_options.trace, "Every action on standard error");
+
   CLI11_PARSE(app, argc, argv);
 
   if (std::sscanf(size.c_str(), "%dx%d", &settings.width, &settings.height) != 2) {
@@ -76,6 +87,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     ok = playtest::RunRoute(driver, route_options);
+  } else if (*monkey) {
+    ok = playtest::RunMonkey(driver, monkey_options);
   } else if (*gallery) {
     ok = playtest::RunGallery(driver, gallery_folder, gallery_options);
   }
