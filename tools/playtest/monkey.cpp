@@ -10,9 +10,13 @@
 
 #include <fmt/format.h>
 
+#include "core/data_holder.h"
 #include "core/manager.h"
+#include "engine/enum.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "savedata/data.h"
+#include "savedata/property.h"
 #include "script.h"
 
 namespace playtest {
@@ -271,7 +275,11 @@ class Monkey {
     checked_ = now;
     if (engine::LoggedErrorCount() > 0) return Fail("the game logged an error: " + first_error_);
     engine::Runtime& runtime = driver_.game().runtime();
-    places_.insert(runtime.scene_name());
+    // Where the player got to: the scene, and its region once the save is read.
+    const game::Data* data = game::DataHolder::Get();
+    places_.insert(data && data->property && runtime.scene_name() != "load"
+                       ? runtime.scene_name() + " " + std::string(engine::NameOf(data->property->region))
+                       : runtime.scene_name());
     if (runtime.quit_requested()) {
       Note("the game quit; start again");
       ++quits_;
@@ -330,7 +338,7 @@ class Monkey {
         "monkey (seed %llu): %lld frames (%.0f s of play), %lld actions: %lld taps, %lld holds, %lld drags, %lld "
         "backs, "
         "%lld trips to the background, %lld new sizes, %lld clock jumps, %lld looks; %lld restarts (%lld killed, %lld "
-        "quit); longest without input %.0f s; scenes: %s\n",
+        "quit); longest without input %.0f s; places: %s\n",
         static_cast<unsigned long long>(driver_.settings().seed), static_cast<long long>(Played()),
         static_cast<double>(Played()) * engine::Runtime::kStep, actions_, taps_, holds_, drags_, backs_, backgrounds_,
         resizes_, clock_jumps_, looks_, kills_ + quits_, kills_, quits_, longest_idle_, places.c_str());
