@@ -54,6 +54,7 @@ constexpr int kChunk = 20;  // steps between two checks
 enum class Act {
   TapObject,
   TapAnywhere,
+  Burst,
   Hold,
   Drag,
   Wait,
@@ -71,9 +72,9 @@ struct Weighted {
   int weight;  // per thousand
 };
 constexpr Weighted kActs[] = {
-    {Act::TapObject, 370}, {Act::TapAnywhere, 160}, {Act::Hold, 60},       {Act::Drag, 80},   {Act::Wait, 130},
-    {Act::LongWait, 20},   {Act::Back, 30},         {Act::Background, 30}, {Act::Resize, 30}, {Act::Clock, 40},
-    {Act::Kill, 5},        {Act::Quit, 5},          {Act::Look, 40},
+    {Act::TapObject, 350}, {Act::TapAnywhere, 130}, {Act::Burst, 50}, {Act::Hold, 60},       {Act::Drag, 80},
+    {Act::Wait, 130},      {Act::LongWait, 20},     {Act::Back, 30},  {Act::Background, 30}, {Act::Resize, 30},
+    {Act::Clock, 40},      {Act::Kill, 5},          {Act::Quit, 5},   {Act::Look, 40},
 };
 static_assert([] {
   int sum = 0;
@@ -143,6 +144,21 @@ class Monkey {
         return TapAt(t.pixel, "tap " + t.path);
       }
       case Act::TapAnywhere: return TapAt(AnyPixel(), "tap");
+      case Act::Burst: {
+        // Taps in a hurry, one on another's heels: the same thing again or the next that takes taps.
+        const std::vector<Tappable> list = driver_.TappableObjects();
+        const int count = 2 + dice_.Below(5);
+        Note(fmt::format("{} taps in a hurry", count));
+        for (int i = 0; i < count; ++i) {
+          const engine::Vec2 at =
+              list.empty() || dice_.Chance(0.2) ? AnyPixel() : list[dice_.Below(static_cast<int>(list.size()))].pixel;
+          ++taps_;
+          driver_.Tap(at);
+          if (dice_.Chance(0.5)) driver_.Steps(dice_.Below(4));
+          if (!Check()) return false;
+        }
+        return Pause();
+      }
       case Act::Hold: {
         const engine::Vec2 at = Target();
         const double seconds = dice_.Between(0.2, 3);
@@ -151,7 +167,15 @@ class Monkey {
         driver_.Press(at);
         if (!Check()) return false;
         if (!Play(Steps(seconds))) return false;
-        driver_.Release();
+        if (dice_.Chance(0.05)) {
+          // The game dies under the finger now and then.
+          Note("kill and start again");
+          ++kills_;
+          std::string error;
+          if (!driver_.Restart(false, error)) return Fail("the game does not start again: " + error);
+        } else {
+          driver_.Release();
+        }
         return Check() && Pause();
       }
       case Act::Drag: {
