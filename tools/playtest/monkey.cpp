@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include <fmt/format.h>
@@ -138,8 +139,13 @@ class Monkey {
     }
     switch (act) {
       case Act::TapObject: {
-        const std::vector<Tappable> list = driver_.TappableObjects();
+        // The world's many things would drown the few buttons and panels: those get half the taps.
+        std::vector<Tappable> list = driver_.TappableObjects();
         if (list.empty()) return TapAt(AnyPixel(), "tap");
+        std::vector<Tappable> screen;
+        std::copy_if(list.begin(), list.end(), std::back_inserter(screen),
+                     [](const Tappable& t) { return t.path.starts_with("UI/"); });
+        if (!screen.empty() && dice_.Chance(0.5)) list = std::move(screen);
         const Tappable& t = list[dice_.Below(static_cast<int>(list.size()))];
         return TapAt(t.pixel, "tap " + t.path);
       }
