@@ -45,7 +45,7 @@ class Dice {
 struct Size {
   int width, height;
 };
-// Phones both ways, a desktop window both ways, a stamp, the smallest window and a large screen both ways.
+// Phones both ways, a desktop window both ways, a stamp, the smallest window, a strip and a large screen both ways.
 constexpr Size kSizes[] = {{750, 1334}, {1334, 750}, {1080, 1920}, {1280, 720}, {120, 200},
                            {16, 16},    {300, 90},   {2160, 3840}, {3840, 2160}};
 // Clock jumps, in seconds, each taken either way.
