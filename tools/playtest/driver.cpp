@@ -98,6 +98,7 @@ bool Driver::Restart(bool flush, std::string& error) {
 
 void Driver::OneStep() {
   game_.Step();
+  ++frames_;
   clock_.Advance(engine::Runtime::kStep);
   // Edges last one step; a held pointer stays held.
   engine::Input& input = game_.runtime().input();
@@ -152,6 +153,14 @@ void Driver::Back() {
 void Driver::SetBackground(bool background) {
   game_.runtime().SetBackground(background);
   OneStep();
+}
+
+void Driver::Resize(int width, int height) {
+  settings_.width = width;
+  settings_.height = height;
+  if (!game_.running()) return;
+  game_.canvas().Resize(width, height);
+  game_.runtime().SetScreenSize(width, height);
 }
 
 void Driver::Store(const std::string& key, const std::string& value) {
@@ -369,14 +378,17 @@ std::string Driver::StateJson() {
     });
   }
   if (hero) state["hero_state"] = std::string(engine::NameOf(hero->state));
+  state["input"] = TakesInput();
+  return state.dump();
+}
+
+bool Driver::TakesInput() {
   // The player can act when the screen or the world takes the pointer.
   const game::Manager* m = game::Manager::Instance();
   const auto takes = [](const game::TouchManager& router, game::TouchMode mode) {
     return std::find(router.mode.begin(), router.mode.end(), mode) != router.mode.end();
   };
-  state["input"] =
-      m && m->running && (takes(m->touch_ui, game::TouchMode::UI) || takes(m->touch_m, game::TouchMode::ITEM));
-  return state.dump();
+  return m && m->running && (takes(m->touch_ui, game::TouchMode::UI) || takes(m->touch_m, game::TouchMode::ITEM));
 }
 
 bool Driver::Shot(const std::string& file, std::string& error) {

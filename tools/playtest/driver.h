@@ -54,6 +54,8 @@ class Driver {
   void Back();
   void SetBackground(bool background);
   void MoveClock(double seconds) { clock_.Advance(seconds); }
+  /// The window takes a new size, as when the player turns the device or drags its edge; kept on a restart.
+  void Resize(int width, int height);
   /// Writes a stored entry, for the next boot.
   void Store(const std::string& key, const std::string& value);
 
@@ -67,6 +69,10 @@ class Driver {
   std::vector<Tappable> TappableObjects();
   /// The object at `path` (the root's name, then child names), or null.
   engine::Object* Find(const std::string& path);
+  /// Whether the screen or the world takes the pointer now (the state line's `input`).
+  bool TakesInput();
+  /// Steps run since the driver was made, over every restart.
+  uint64_t frames() const { return frames_; }
   /// One JSON line with what the game shows of its state.
   std::string StateJson();
   /// Draws the screen into a PNG; a relative `file` goes under the shot folder when one is set.
@@ -87,6 +93,7 @@ class Driver {
   std::string temp_save_;
   bool held_ = false;
   engine::Vec2 pointer_;
+  uint64_t frames_ = 0;
 };
 
 }  // namespace playtest

@@ -11,6 +11,7 @@
 #include "driver.h"
 #include "engine/log.h"
 #include "gallery.h"
+#include "monkey.h"
 #include "route.h"
 #include "script.h"
 #include "shell/game_process.h"
@@ -60,6 +61,15 @@ int Run(int argc, char** argv) {
       ->check(CLI::IsMember({"all", "areas", "scenes", "window"}))
       ->capture_default_str();
   bench->add_flag("--quick", bench_options.quick, "A short run that only shows the figures can be taken");
+  auto* monkey = app.add_subcommand("monkey", "Plays at random from the save, failing on an error or a lock");
+  playtest::MonkeyOptions monkey_options;
+  monkey_options.out_folder = ".";
+  monkey->add_option("--frames", monkey_options.frames, "Steps of play in all")->capture_default_str();
+  monkey->add_option("--start", monkey_options.start_script, "Script played first, e.g. store lines");
+  monkey->add_option("--out", monkey_options.out_folder, "Folder for the screenshot of a failure")
+      ->capture_default_str();
+  monkey->add_option("--progress", monkey_options.progress_every, "A line every that many frames");
+  monkey->add_flag("--trace", monkey_options.trace, "Every action on standard error");
 
   CLI11_PARSE(app, argc, argv);
 
@@ -89,6 +99,8 @@ int Run(int argc, char** argv) {
     if (route_options.chapter == "hand") route_options.follow_hand = true;
     if (route_options.chapter.empty() && !route_options.follow_hand) route_options.chapter = playtest::kLastChapter;
     ok = playtest::RunRoute(driver, route_options);
+  } else if (*monkey) {
+    ok = playtest::RunMonkey(driver, monkey_options);
   } else if (*gallery) {
     ok = playtest::RunGallery(driver, gallery_folder, gallery_options);
   } else if (*bench) {
