@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -53,7 +54,8 @@ bool HasUsableFormat(const std::string& path) {
   unsigned char header[20];
   const bool whole = std::fread(header, 1, sizeof header, file) == sizeof header;
   std::fclose(file);
-  if (!whole) return true;  // empty, or too short to be anything: the reader decides
+  // Empty, too short to be anything or no database at all: the reader says so.
+  if (!whole || std::memcmp(header, "SQLite format 3", 16) != 0) return true;
   const auto known = [](unsigned char version) { return version == 1 || version == 2; };
   return known(header[18]) && known(header[19]);
 }
