@@ -78,13 +78,26 @@ Settings GameOn(const fs::path& folder, uint64_t seed) {
   return settings;
 }
 
+constexpr int kThrew = 70;  // the exit of a child whose work threw
+
 // Runs `work` in a child process and answers its exit status; what it printed goes to `log`.
 int InChild(const fs::path& log, const std::function<int()>& work) {
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     if (std::FILE* out = std::freopen(log.c_str(), "w", stderr)) std::setvbuf(out, nullptr, _IONBF, 0);
-    _exit(work());
+    // Nothing may leave the child but its exit: an exception that got out would run the parent's loop here.
+    int status = 0;
+    try {
+      status = work();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "uncaught exception: %s\n", e.what());
+      status = kThrew;
+    } catch (...) {
+      std::fprintf(stderr, "uncaught exception\n");
+      status = kThrew;
+    }
+    _exit(status);
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -93,6 +106,7 @@ int InChild(const fs::path& log, const std::function<int()>& work) {
 
 std::string DescribeStatus(int status) {
   if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  if (WEXITSTATUS(status) == kThrew) return "an exception went uncaught";
   return "exit " + std::to_string(WEXITSTATUS(status));
 }
 
@@ -591,6 +605,18 @@ std::string Play(const fs::path& folder, int index) {
   const game::AStar* grid = game::Map::GetAStar(data->property->region);
   if (!grid || !grid->HasNode(data->ch_main->node_id))
     return "the castaway stands off the walk grid: " + state.dump(-1, ' ', false, kReplace);
+
+  // The menu's panels, which show what the save holds: the items, the rings and the settings. A button that is
+  // not there now (a panel that this area or this moment does not offer) is passed over.
+  for (const char* path : {"UI/menu/b_menu", "UI/menu/b_item", "UI/ui_item/buttons/button_0/touch", "", "",
+                           "UI/menu/b_menu", "UI/menu/b_setting", "", ""}) {
+    if (!*path) {
+      driver.Back();
+    } else if (auto pixel = driver.PixelOf(path, error)) {
+      driver.Tap(*pixel);
+    }
+    driver.Wait(0.5);
+  }
 
   // A few seconds of taps anywhere, and the back key now and then.
   Random random(static_cast<uint64_t>(index) * 31 + 5);
