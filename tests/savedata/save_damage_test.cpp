@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,7 +79,8 @@ Settings GameOn(const fs::path& folder, uint64_t seed) {
   return settings;
 }
 
-constexpr int kThrew = 70;  // the exit of a child whose work threw
+constexpr int kThrew = 70;               // the exit of a child whose work threw
+constexpr unsigned kChildSeconds = 180;  // far more than any case or base takes
 
 // Runs `work` in a child process and answers its exit status; what it printed goes to `log`.
 int InChild(const fs::path& log, const std::function<int()>& work) {
@@ -86,6 +88,7 @@ int InChild(const fs::path& log, const std::function<int()>& work) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (std::FILE* out = std::freopen(log.c_str(), "w", stderr)) std::setvbuf(out, nullptr, _IONBF, 0);
+    alarm(kChildSeconds);  // a game that hangs is ended and told as killed by the alarm
     // Nothing may leave the child but its exit: an exception that got out would run the parent's loop here.
     int status = 0;
     try {
@@ -105,6 +108,7 @@ int InChild(const fs::path& log, const std::function<int()>& work) {
 }
 
 std::string DescribeStatus(int status) {
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "hung";
   if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
   if (WEXITSTATUS(status) == kThrew) return "an exception went uncaught";
   return "exit " + std::to_string(WEXITSTATUS(status));
