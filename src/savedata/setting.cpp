@@ -11,8 +11,9 @@
 namespace game {
 
 void Data::Setting::Init() {
-  bgm = GetInt(Prefix::BGM, On);
-  se = GetInt(Prefix::SE, On);
+  // Each switch is on or off; anything else would play at a multiple of the full volume and has no button picture.
+  bgm = InRangeOr("BGM", GetInt(Prefix::BGM, On), Off, On, On);
+  se = InRangeOr("SE", GetInt(Prefix::SE, On), Off, On, On);
   InitLang();
   video_count = GetInt(Prefix::VIDEO_COUNT, 0);
   review = GetInt(Prefix::REVIEW, 0);

@@ -271,6 +271,18 @@ TEST_F(StoreTest, UnreadableSaveIsSetAsideUntouched) {
          return bytes;
        }},
       {"truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2 + 100); }},
+      // Newer formats than this game knows: of the schema (big-endian at offset 44), of writing (offset 18), which
+      // opens read-only.
+      {"newer schema format",
+       [](std::string bytes) {
+         bytes[47] = 9;
+         return bytes;
+       }},
+      {"newer write version",
+       [](std::string bytes) {
+         bytes[18] = 3;
+         return bytes;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

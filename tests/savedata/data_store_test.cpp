@@ -162,19 +162,21 @@ TEST_F(SavedStoreTest, DamagedValuesGiveTheDefaultWithAWarning) {
 
 TEST_F(SavedStoreTest, DamagedPlainAndDateEntriesGiveTheirDefaults) {
   store_->SetString("BGM", "loud");
+  store_->SetInt("SE", 7);  // a switch is on or off
   store_->SetString("LANG", "ja");
   StoreCiphered("SPANNING_DAYS", "14/03/2026 9:30");
   StoreCiphered("DRINK_ADS_TIME", "2026/02/30 10:00:00");
   StoreCiphered("RING_START_TIME", "soon");
   Data& data = Load();
   EXPECT_EQ(data.setting->bgm, 1);
+  EXPECT_EQ(data.setting->se, 1);
   EXPECT_EQ(data.setting->lang, Lang::En);  // detected again from the device
   // An unreadable date counts as never set: it is stamped now.
   EXPECT_EQ(data.property->spanning_days, clock_.NowTicks());
   EXPECT_EQ(data.props_basecamp0->start_drink_ads_time, clock_.NowTicks());
   EXPECT_EQ(ReadCiphered("DRINK_ADS_TIME"), "2026/03/14 09:30:00");
   EXPECT_EQ(data.polish->timer, -1);
-  EXPECT_EQ(logged_.size(), 5u);  // BGM, LANG, both dates and the timer
+  EXPECT_EQ(logged_.size(), 6u);  // BGM, SE, LANG, both dates and the timer
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -36,10 +37,27 @@ std::string Describe(sqlite3* db, int rc) {
 }
 
 // Result codes that mean the bytes on disk are not a save we can read, as opposed to a passing trouble
-// with the disk or the system, after which the file must be left exactly as it is.
+// with the disk or the system, after which the file must be left exactly as it is. The reader runs only its
+// own fixed statements on a read-only connection, so a plain error there comes from the file's content (a
+// damaged header reads as "unsupported file format").
 bool IsDamage(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT || primary == SQLITE_ERROR;
+}
+
+// The header's write and read format versions (bytes 18 and 19): 1 for a rollback journal, 2 for a write-ahead
+// log. A larger write version opens read-only and a larger read version not at all, so either way the store
+// could never write the save again.
+bool HasUsableFormat(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return true;  // the reader says what is wrong
+  unsigned char header[20];
+  const bool whole = std::fread(header, 1, sizeof header, file) == sizeof header;
+  std::fclose(file);
+  // Empty, too short to be anything or no database at all: the reader says so.
+  if (!whole || std::memcmp(header, "SQLite format 3", 16) != 0) return true;
+  const auto known = [](unsigned char version) { return version == 1 || version == 2; };
+  return known(header[18]) && known(header[19]);
 }
 
 enum class ReadOutcome { Good, Damaged, Failed };
@@ -88,6 +106,7 @@ void RecoverLog(const std::string& path) {
 }
 
 ReadResult ReadSave(const std::string& path, Entries& entries) {
+  if (!HasUsableFormat(path)) return {ReadOutcome::Damaged, "not a file format this game can write"};
   Connection c;
   int rc = sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr);
   auto fail = [&](int code, std::string what) {
