@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -223,7 +224,7 @@ bool WaitForPlay(Driver& driver) {
 }
 
 // Writes where the castaway is into the save, as a move there does, and loads `scene` from the save alone; false
-// when the game has no save or the place never came into play.
+// when the game has no save. A place that never comes into play is shot as it stands, with a note.
 bool Enter(Driver& driver, std::string_view scene, const std::function<void(game::Data&)>& where) {
   game::Data* data = game::DataHolder::Get();
   if (!data) {
@@ -248,7 +249,8 @@ bool SectionShots(Driver& driver, const Shot& shot) {
           data.property->SetArea(game::Area::Dangeon_0);
           data.property->SetRegion(game::Region::Dangeon);
           data.dangeondata->SetCurrentSection(section);
-          // A room no walk leads into (a warp's) takes the castaway onto one of its own nodes.
+          // For a room no walk leads into (a warp's) the saved node lies outside it, and the room's restore sets
+          // the castaway on one of its own.
           data.ch_main->SetNode(std::max(game::Dangeon::EntryNodeOf(section), 0));
         }))
       return false;
