@@ -1,20 +1,31 @@
 #include "gallery.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string_view>
 
 #include "core/data_holder.h"
+#include "core/manager.h"
+#include "dungeon/dangeon.h"
 #include "engine/content.h"
 #include "engine/enum.h"
 #include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
 #include "engine/text/script_sample.h"
+#include "labo/labo.h"
+#include "savedata/character_data.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/item_data.h"
+#include "savedata/labo_data.h"
 #include "savedata/lang.h"
+#include "savedata/property.h"
 #include "script.h"
+#include "ui/ui.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manufact.h"
 #include "world/props_manager.h"
@@ -177,11 +188,111 @@ bool ClipSheets(const engine::Assets& assets, const std::string& folder, engine:
   return sheet.Flush();
 }
 
+// The places the game can be in, each with where a move there sets the castaway down.
+struct Place {
+  std::string_view scene;
+  game::Area area;
+  game::Region region;
+  int node;
+};
+constexpr std::array<Place, 4> kPlaces{{{"map_0", game::Area::Island, game::Region::Field, 143},
+                                        {"underground", game::Area::UnderGround, game::Region::Field, 221},
+                                        {"basecamp_0", game::Area::BaseCamp_0, game::Region::Field, 1521},
+                                        {"dangeon_0", game::Area::Dangeon_0, game::Region::Dangeon, 2099}}};
+// Game seconds a place may take to load, fade in and hand over play before it is shot as it stands.
+constexpr double kLoadAtMost = 20;
+constexpr double kLook = 0.1;
+
+// Whether the place on show is in play: its front screen has faded, the world takes taps and no screen is open.
+bool InPlay() {
+  const game::Manager* m = game::Manager::Instance();
+  if (!m || !m->running || game::UI::IsFrontFilmActive()) return false;
+  const auto& modes = m->touch_m.mode;
+  return std::find(modes.begin(), modes.end(), game::TouchMode::ITEM) != modes.end();
+}
+
+// Steps until play is possible; false when it did not come within the time a load may take.
+bool WaitForPlay(Driver& driver) {
+  for (double t = 0; t < kLoadAtMost; t += kLook) {
+    if (InPlay()) {
+      driver.Wait(0.5);  // the window bars and the hearts come to rest
+      return true;
+    }
+    driver.Wait(kLook);
+  }
+  return InPlay();
+}
+
+// Writes where the castaway is into the save, as a move there does, and loads `scene` from the save alone; false
+// when the game has no save. A place that never comes into play is shot as it stands, with a note.
+bool Enter(Driver& driver, std::string_view scene, const std::function<void(game::Data&)>& where) {
+  game::Data* data = game::DataHolder::Get();
+  if (!data) {
+    std::fprintf(stderr, "gallery: no save to enter %s with\n", std::string(scene).c_str());
+    return false;
+  }
+  where(*data);
+  data->Save();
+  game::DataHolder::Clear();
+  driver.game().runtime().LoadScene(scene);
+  driver.Wait(kLook);
+  if (WaitForPlay(driver)) return true;
+  std::fprintf(stderr, "gallery: %s did not come into play; shot as it stands\n", std::string(scene).c_str());
+  return true;
+}
+
+// Each dungeon room as the castaway first walks into it, the camera on it.
+template <class Shot>
+bool SectionShots(Driver& driver, const Shot& shot) {
+  for (int section = 0; section < game::Dangeon::NORMAL_STAGE_SECTION_MAX; ++section) {
+    if (!Enter(driver, "dangeon_0", [&](game::Data& data) {
+          data.property->SetArea(game::Area::Dangeon_0);
+          data.property->SetRegion(game::Region::Dangeon);
+          data.dangeondata->SetCurrentSection(section);
+          // For a room no walk leads into (a warp's) the saved node lies outside it, and the room's restore sets
+          // the castaway on one of its own.
+          data.ch_main->SetNode(std::max(game::Dangeon::EntryNodeOf(section), 0));
+        }))
+      return false;
+    char name[32];
+    std::snprintf(name, sizeof name, "section_%02d", section);
+    if (!shot(name)) return false;
+  }
+  return true;
+}
+
+// Each floor of the laboratory window over the island, as the castaway comes down its stairs onto it (the cottage
+// as he steps out of its elevator).
+template <class Shot>
+bool FloorShots(Driver& driver, const Shot& shot) {
+  for (int floor = 0; floor < game::Labo::FloorMax; ++floor) {
+    if (!Enter(driver, "map_0", [&](game::Data& data) {
+          data.property->SetArea(game::Area::Island);
+          data.property->SetRegion(game::Region::Popup);
+          data.labo->SetFloor(floor);
+          // On the cottage floor the node inside its door leads out again, so he stands where its elevator
+          // sets him down.
+          const std::size_t layout = engine::Index(game::Labo::GetFloor(floor));
+          data.ch_main->SetNode(floor == 0 ? game::Labo::ElevatorNodeId[layout] : game::Labo::EnterNodeId[layout]);
+        }))
+      return false;
+    char name[32];
+    std::snprintf(name, sizeof name, "floor_%02d", floor);
+    if (!shot(name)) return false;
+  }
+  return true;
+}
+
 // The screens that open only at a station, shown over the island with a pack that fills every row they have.
 bool StationScreenShots(Driver& driver, const std::string& folder) {
   using game::ItemType;
-  driver.game().runtime().LoadScene("map_0");
-  driver.Wait(6.0);  // past the opening
+  if (!Enter(driver, "map_0", [](game::Data& data) {
+        data.property->SetArea(game::Area::Island);
+        data.property->SetRegion(game::Region::Field);
+        data.ch_main->SetNode(kPlaces[0].node);
+        data.labo->SetFloor(0);
+      }))
+    return false;
   game::Data* data = game::DataHolder::Get();
   if (!data) return true;
   game::Data::ItemData& items = *data->item;
@@ -279,13 +390,33 @@ bool RunGallery(Driver& driver, const std::string& folder, const GalleryOptions&
     return false;
   }
   engine::Runtime& runtime = driver.game().runtime();
-  for (const auto& scene : runtime.assets().scenes()) {
-    runtime.LoadScene(scene->name);
-    driver.Wait(1.0);  // let clips and fades settle into a typical moment
-    if (!driver.Shot(folder + "/scene_" + scene->name + ".png", error)) {
-      std::fprintf(stderr, "gallery: %s\n", error.c_str());
+  // The first boot plays the opening; every place after it is entered as a return to a saved game.
+  WaitForPlay(driver);
+  if (game::Data* data = game::DataHolder::Get()) data->property->SetOpening(game::Data::Off);
+  const auto shot = [&](const std::string& name) {
+    if (driver.Shot(folder + "/" + name + ".png", error)) return true;
+    std::fprintf(stderr, "gallery: %s\n", error.c_str());
+    return false;
+  };
+  // The places first, each entered the way the game enters it, then the scenes with no play in them.
+  for (const Place& place : kPlaces) {
+    if (!runtime.assets().scene(place.scene)) continue;
+    if (!Enter(driver, place.scene, [&](game::Data& data) {
+          data.property->SetArea(place.area);
+          data.property->SetRegion(place.region);
+          data.ch_main->SetNode(place.node);
+          data.labo->SetFloor(0);
+          data.dangeondata->SetCurrentSection(game::Data::DangeonData::kStartSection);
+        }))
       return false;
-    }
+    if (!shot("scene_" + std::string(place.scene))) return false;
+  }
+  if (!SectionShots(driver, shot) || !FloorShots(driver, shot) || !StationScreenShots(driver, folder)) return false;
+  for (const auto& scene : runtime.assets().scenes()) {
+    if (std::any_of(kPlaces.begin(), kPlaces.end(), [&](const Place& p) { return p.scene == scene->name; })) continue;
+    runtime.LoadScene(scene->name);
+    driver.Wait(1.0);  // let clips settle into a typical moment
+    if (!shot("scene_" + scene->name)) return false;
   }
   // Every script the game's languages are written in, side by side, to check glyphs and joining.
   engine::Canvas scripts(1000, 560);
@@ -294,7 +425,6 @@ bool RunGallery(Driver& driver, const std::string& folder, const GalleryOptions&
     std::fprintf(stderr, "gallery: %s\n", error.c_str());
     return false;
   }
-  if (!StationScreenShots(driver, folder)) return false;
   engine::Fonts fonts;
   if (!SpriteSheets(runtime.assets(), folder, fonts) || !ClipSheets(runtime.assets(), folder, fonts)) return false;
   if (options.screens.empty()) return true;

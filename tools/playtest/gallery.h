@@ -13,8 +13,9 @@ struct GalleryOptions {
   bool screens_only = false;
 };
 
-/// Saves every scene as a PNG, contact sheets of all sprites and of all clips, and the shots of every screen
-/// script (each played on a fresh save, its shots named after the language) into `folder`.
+/// Saves every scene as a PNG (each place once it is in play), every dungeon room and every laboratory floor as a
+/// first visit shows it, contact sheets of all sprites and of all clips, and the shots of every screen script (each
+/// played on a fresh save, its shots named after the language) into `folder`.
 bool RunGallery(Driver& driver, const std::string& folder, const GalleryOptions& options);
 
 }  // namespace playtest

@@ -33,7 +33,8 @@ int Run(int argc, char** argv) {
   std::string script_file;
   script->add_option("file", script_file)->required();
 
-  auto* gallery = app.add_subcommand("gallery", "Saves every scene and sheets of all sprites and clips");
+  auto* gallery = app.add_subcommand(
+      "gallery", "Saves every scene, dungeon room, laboratory floor and screen, and sheets of all sprites and clips");
   std::string gallery_folder;
   gallery->add_option("folder", gallery_folder)->required();
   gallery->add_option("--lang", settings.lang, "Language code, e.g. ja");
