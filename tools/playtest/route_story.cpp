@@ -1078,17 +1078,16 @@ class StoryStep {
           return !p || p->GetState() != PropsState::Exist;
         };
         // A tap on the rock sends him to its nearer side, which may lie beyond it: he walks round to his side first.
-        if (side != hero->node->id) {
+        if (side != hero->node->id)
           if (const auto ground = driver_.PixelOfNode(side, why)) {
             WalkTill(*ground, [&] {
               const game::CharacterMain* h = game::Manager::Main();
               return broken() || (h && h->node && h->node->id == side && player_.Ready());
             });
+            // A chaser may have stopped him on the way: the player looks again before he taps the rock.
+            const game::CharacterMain* h = game::Manager::Main();
+            if (!broken() && (!h || !h->node || h->node->id != side)) continue;
           }
-          // A chaser may have stopped him on the way: the player looks again before he taps the rock.
-          const game::CharacterMain* h = game::Manager::Main();
-          if (!broken() && (!h || !h->node || h->node->id != side)) continue;
-        }
         if (!player_.TapAndWork(rock + "/touch", broken, why)) return false;
         if (++misses >= kMisses) {
           why = "broke the fallen rocks " + std::to_string(misses) +
