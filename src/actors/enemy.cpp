@@ -177,7 +177,8 @@ int Enemy::GetEvasionRate(int _value) {
   if (!data) return 0;
   const Data::ItemData& items = *data->item;
   const int p = Owns(items, Item::Protection) ? items.GetLevel(Item::Protection) : 0;
-  int rate = static_cast<int>(static_cast<float>(value * p) * 0.5f);
+  // A foe above the sword leaves the protection nothing to give, but it takes nothing from the ring's share.
+  int rate = std::max(static_cast<int>(static_cast<float>(value * p) * 0.5f), 0);
   rate += RingAvoid(*data);
   return rate;
 }

@@ -108,8 +108,7 @@ void UIItem::EnemyData::SetDetail(engine::Object* t) {
 std::string UIItem::EnemyData::GetEvasionText(int level_difference) const {
   if (!data || !data->property->IsEnemyHunt(id)) return "---";
   if (level_difference < 1 && data->item->GetItemCount(ItemType::Ring) < 1) return "0%";
-  // A foe above the sword costs the protection its share, which must not eat into the ring's: never below nothing.
-  return std::to_string(std::max(Enemy::GetEvasionRate(level_difference), 0)) + "%";
+  return std::to_string(Enemy::GetEvasionRate(level_difference)) + "%";
 }
 
 }  // namespace game

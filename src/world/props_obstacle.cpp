@@ -1,6 +1,8 @@
 #include "world/props_obstacle.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -28,12 +30,14 @@
 #include "platform/game_center_manager.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "story/events.h"
 #include "story/submarine.h"
 #include "ui/ui.h"
 #include "ui/ui_coin.h"
 #include "ui/ui_progress.h"
 #include "world/anode.h"
 #include "world/map.h"
+#include "world/props_ch.h"
 #include "world/props_fields.h"
 #include "world/props_manager.h"
 
@@ -44,6 +48,9 @@ namespace {
 // The cages' achievements are the underground arrival series from its second entry on.
 constexpr int kFirstCageAchievement = static_cast<int>(AchievementType::Arrival_Underground_1);
 constexpr int kCagesWithAchievement = 4;
+// The freed fairies are the story characters "mob_<n>" of the manager's story-character root.
+constexpr std::string_view kFairiesRoot = "props_ch";
+constexpr std::string_view kFairyPrefix = "mob_";
 
 }  // namespace
 
@@ -111,6 +118,10 @@ void PropsObstacle::FinishedAction(CharacterState action, Character* ch) {
   }
   if (props_data != nullptr && state) props_data->SetState(*state, type, category, id, State::NotExist);
   if (type == Type::TreasureBox && data != nullptr && data->property->vase_tap == 0) data->property->SetVaseTap(1);
+  if (type == Type::Prison_0) SetFeelHappy();
+  // Past the first wall the underground's own foes begin to come out.
+  if (type == Type::DefensiveWall_0 && id == 0)
+    Events::Fire(EventsTrigger::FirstFairyRescue, area, region, nullptr, false);
   if (type == Type::Prison_0 && id >= 0 && id < kCagesWithAchievement) CheckGCAchievement();
   if (type == Type::Increasing_Coins) IncreasingCoins::SetStartTime();
   if (data != nullptr) data->Save();
@@ -163,6 +174,18 @@ engine::Routine PropsObstacle::FlyingCoin(int coin, float delay_time, std::funct
                                            kAboveHead + static_cast<float>(random.Range(-kSpreadY, kSpreadY))};
     EffectFlying::CreateCoin(&ui->object(), from, UICoin::GetTarget(), kSortingOrder, i == 0 ? arrived : nullptr);
     co_await engine::WaitSeconds{kIconGap};
+  }
+}
+
+void PropsObstacle::SetFeelHappy() {
+  const auto& cages = FairyId();
+  if (id < 0 || id >= static_cast<int>(cages.size())) return;
+  Manager* manager = Manager::Instance();
+  engine::Object* fairies = manager ? manager->object().FindChild(kFairiesRoot) : nullptr;
+  if (fairies == nullptr) return;
+  for (const int fairy : cages[static_cast<std::size_t>(id)]) {
+    engine::Object* o = fairies->FindChild(std::string(kFairyPrefix) + std::to_string(fairy));
+    if (PropsCh* ch = o ? o->GetComponent<PropsCh>() : nullptr) ch->EffectHappy();
   }
 }
 

@@ -43,6 +43,8 @@ class PropsObstacle : public Props {
   /// After `delay_time` seconds, coin icons fly from the hero to the coin counter; the first to land counts the
   /// counter up by `coin` and runs `action`. Runs on the UI root.
   static engine::Routine FlyingCoin(int coin, float delay_time, std::function<void()> action);
+  /// The freed fairies of this cage show their happy mark.
+  void SetFeelHappy();
   /// Sends the cage's achievements: the first (id + 1) of the underground arrival series.
   void CheckGCAchievement();
   /// Lights the bomb: its count-down clip from the start.

@@ -64,11 +64,12 @@ TEST_F(EnemyCombatTest, EvasionGrowsWithTheSwordsLeadTheProtectionAndTheRing) {
     int lead, protection, ring_avoid, rate;
   };
   const std::vector<Case> cases = {
-      {6, 2, 250, 28},                  // halved to 3, times 2 halves, plus the ring's 25
-      {12, 4, -1, 10},                  // capped at 5
-      {30, 4, -1, 10},  {1, 2, -1, 1},  // 1 and below stay as they are
-      {-3, 2, -1, -3},                  // a weaker sword lowers the rate
-      {-3, 2, 250, 22}, {6, 0, -1, 0},  // no protection, no ring: nothing
+      {6, 2, 250, 28},                      // halved to 3, times 2 halves, plus the ring's 25
+      {12, 4, -1, 10},                      // capped at 5
+      {30, 4, -1, 10},  {1, 2, -1, 1},      // 1 and below stay as they are
+      {-3, 2, -1, 0},                       // a weaker sword leaves the protection nothing to give
+      {-3, 2, 250, 25}, {-20, 4, 990, 99},  // and takes nothing from the ring
+      {6, 0, -1, 0},                        // no protection, no ring: nothing
       {6, 0, 250, 25},
   };
   for (const Case& c : cases) {

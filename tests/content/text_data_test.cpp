@@ -104,7 +104,6 @@ bool ShouldBeEmpty(const std::string& name, Lang lang) {
                                                        "Items.Lamp",
                                                        "Items.SpiderWeb"};
   if (kNamelessItems.count(name)) return true;
-  if (name == "WaitForUpdateText") return lang != Lang::En && lang != Lang::Ja;
   if (name == "OpeningText") return lang == Lang::En;
   if (name == "NeedItemText") return lang != Lang::Ja;
   return false;
@@ -193,7 +192,6 @@ TEST_F(TextDataTest, GettersFollowTheBoundLanguageAndTheEndingsTheirArgument) {
 TEST_F(TextDataTest, KeysWithoutATextGiveTheEmptyTextAndKeysOutsideTheTableThrow) {
   for (ItemType nameless : {ItemType::Tent, ItemType::Coin, ItemType::SpiderWeb})
     EXPECT_EQ(TextData::GetItem(nameless), "");
-  EXPECT_EQ(TextData::GetWaitForUpdate(Lang::Ko), "");
   EXPECT_THROW(TextData::GetBattleRankText(3), std::out_of_range);
   EXPECT_THROW(TextData::GetUIItemLabelText(-1), std::out_of_range);
   EXPECT_THROW(TextData::GetItem(ItemType::None), std::out_of_range);

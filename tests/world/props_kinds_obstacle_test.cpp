@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "actors/character_main.h"
+#include "actors/effect.h"
 #include "actors/effect_flying.h"
 #include "engine/object.h"
 #include "platform/game_center_manager.h"
 #include "props_fixture.h"
+#include "savedata/event_data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "ui/ui.h"
+#include "world/props_ch.h"
 #include "world/props_obstacle.h"
 #include "world/props_reuse.h"
 
@@ -116,6 +119,42 @@ TEST_F(PropsObstacleTest, TheFirstFourCagesSendTheUndergroundSeriesUpToTheirOwnN
     cage->FinishedAction(CharacterState::Mining, nullptr);
     EXPECT_EQ(log_.Count("Achivement!!!! :Arrival_Underground_") - before, c.sent);
   }
+}
+
+TEST_F(PropsObstacleTest, ABrokenCageCheersItsOwnFairiesAndNoOthers) {
+  // The fairies of the first two cages stand under the story characters' root, each at its own place.
+  engine::Object* fairies = engine::Object::Create("props_ch", &manager_->object());
+  for (int n : {8, 9, 10, 11}) {
+    engine::Object* o = engine::Object::Create("mob_" + std::to_string(n), fairies);
+    o->set_local_position({10.0f * static_cast<float>(n), 20, 0});
+    o->AddComponent<PropsCh>();
+  }
+  PropsObstacle* cage = MakeObstacle(Type::Prison_0, 1);
+  pm_->Prepare();
+  cage->FinishedAction(CharacterState::Mining, nullptr);
+
+  std::vector<engine::Vec2> marks;
+  for (int i = 0; i < manager_->object().child_count(); ++i) {
+    const engine::Object* c = manager_->object().child(i);
+    const Effect* e = c->GetComponent<Effect>();
+    if (e && !c->destroyed() && e->type == EffectType::Happy && c->name() == "happy")
+      marks.push_back(c->local_position().xy());
+  }
+  const engine::Vec2 lift{PropsCh::HappyOffsetX, PropsCh::HappyOffsetY};
+  EXPECT_EQ(marks, (std::vector<engine::Vec2>{engine::Vec2{100, 20} + lift, engine::Vec2{110, 20} + lift}));
+}
+
+TEST_F(PropsObstacleTest, OnlyTheFirstDefensiveWallLetsTheUndergroundsFoesOut) {
+  PropsObstacle* inner = MakeObstacle(Type::DefensiveWall_0, 1, ItemType::Rock, 3);
+  PropsObstacle* first = MakeObstacle(Type::DefensiveWall_0, 0, ItemType::Rock, 3);
+  pm_->Prepare();
+  const auto rescued = [&] { return game_.Saved().events->IsOccured(EventsTrigger::FirstFairyRescue); };
+  inner->FinishedAction(CharacterState::Mining, nullptr);
+  EXPECT_FALSE(rescued());
+  first->FinishedAction(CharacterState::Mining, nullptr);
+  EXPECT_TRUE(rescued());
+  // It is kept with the save, so it outlives the scene.
+  EXPECT_EQ(Data::GetInt(Prefix::EVENT, 0, {engine::ToInt(EventsTrigger::FirstFairyRescue)}), 1);
 }
 
 TEST_F(PropsObstacleTest, EveryChangeOfTheMineBringsTheTreasureBoxOutTwoSecondsLater) {

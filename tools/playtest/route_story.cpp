@@ -64,6 +64,7 @@ constexpr int kTries = 6;            // taps that change nothing before a step g
 constexpr double kNoEnemyFor = 3;    // game seconds with no enemy in sight before a fight counts as won
 constexpr int kMisses = 24;          // walks at enemies in a row that strike nothing before a fight gives up
 constexpr int kGroundRings = 2;      // rings of cells around an enemy where the player may tap the ground
+constexpr int kChaserSteps = 8;  // nodes away a chaser may be for the castaway to meet it between the Kraken's rises
 constexpr const char* kAnvilScreen = "UI/ui_manufact";
 constexpr int kLastFloor = 21;  // the laboratory proper, whose stairs lead on down to the underground
 constexpr int kVases = 9;       // the vases each cellar floor may set out
@@ -1029,7 +1030,8 @@ class StoryStep {
   }
 
   // Wherever the Kraken waits, the castaway walks onto one of the nodes it can be struck from there and strikes on
-  // his own; it sinks after each blow and rises elsewhere.
+  // his own; it sinks after each blow and rises elsewhere. The cave's chasers come at him all the while: one that
+  // reaches him stops his walk, and the player lets him beat it before he sends him on.
   bool Kraken(std::string& why) {
     const auto kraken = [] { return game::EnemyKraken::instance.get(); };
     const auto fallen = [&] { return kraken() && kraken()->state == CharacterState::Death; };
@@ -1047,9 +1049,22 @@ class StoryStep {
       }
       const game::EnemyKraken* k = kraken();
       const game::CharacterMain* hero = game::Manager::Main();
+      if (k && k->state != CharacterState::Idle && hero && hero->node && player_.Ready() && !ChaserBeside(*hero))
+        if (const game::Enemy* chaser = NearChaser(*hero))
+          if (const auto ground = GroundBeside(*chaser)) {
+            // While it sinks, waits under water or rises, he meets the chaser nearest him before it can stop a
+            // walk at the Kraken.
+            WalkTill(*ground, [&] {
+              const game::EnemyKraken* now = kraken();
+              const game::CharacterMain* h = game::Manager::Main();
+              return !now || now->state == CharacterState::Idle || !h || ChaserBeside(*h);
+            });
+            continue;
+          }
       if (!k || k->state != CharacterState::Idle || !k->node || !hero || !hero->node || !player_.Ready() ||
-          game::EnemyKraken::IsHit(hero->node->id)) {
-        // It is rising, sinking or under water, or he stands where it can be struck and swings by himself.
+          game::EnemyKraken::IsHit(hero->node->id) || ChaserBeside(*hero)) {
+        // It is rising, sinking or under water, or he stands where it can be struck, or a chaser stands beside him:
+        // he swings by himself.
         player_.WaitFor([] { return false; }, kLook);
         continue;
       }
@@ -1074,13 +1089,13 @@ class StoryStep {
         // A tap on the rock sends him to its nearer side, which may lie beyond it: he walks round to his side first.
         if (side != hero->node->id)
           if (const auto ground = driver_.PixelOfNode(side, why)) {
-            driver_.Tap(*ground);
-            player_.WaitFor(
-                [&] {
-                  const game::CharacterMain* h = game::Manager::Main();
-                  return broken() || (h && h->node && h->node->id == side && player_.Ready());
-                },
-                kFloorChange);
+            WalkTill(*ground, [&] {
+              const game::CharacterMain* h = game::Manager::Main();
+              return broken() || (h && h->node && h->node->id == side && player_.Ready());
+            });
+            // A chaser may have stopped him on the way: the player looks again before he taps the rock.
+            const game::CharacterMain* h = game::Manager::Main();
+            if (!broken() && (!h || !h->node || h->node->id != side)) continue;
           }
         if (!player_.TapAndWork(rock + "/touch", broken, why)) return false;
         if (++misses >= kMisses) {
@@ -1092,16 +1107,13 @@ class StoryStep {
         }
         continue;
       }
-      driver_.Tap(*pixel);
       const int at = k->node->id;
-      player_.WaitFor(
-          [&] {
-            const game::EnemyKraken* now = kraken();
-            const game::CharacterMain* h = game::Manager::Main();
-            return !now || !now->node || now->node->id != at || now->state != CharacterState::Idle ||
-                   (h && h->node && game::EnemyKraken::IsHit(h->node->id));
-          },
-          kFloorChange);
+      WalkTill(*pixel, [&] {
+        const game::EnemyKraken* now = kraken();
+        const game::CharacterMain* h = game::Manager::Main();
+        return !now || !now->node || now->node->id != at || now->state != CharacterState::Idle ||
+               (h && h->node && game::EnemyKraken::IsHit(h->node->id));
+      });
       const game::CharacterMain* h = game::Manager::Main();
       misses = h && h->node && game::EnemyKraken::IsHit(h->node->id) ? 0 : misses + 1;
       if (misses >= kMisses) {
@@ -1111,6 +1123,44 @@ class StoryStep {
       }
     }
     return true;
+  }
+
+  // Sends the castaway off with a tap at `pixel` and waits until `there` holds or his walk has ended short of it:
+  // a chaser that reaches him, or a blow, stops him where he is.
+  void WalkTill(engine::Vec2 pixel, const std::function<bool()>& there) {
+    driver_.Tap(pixel);
+    const double tapped = player_.played();
+    bool set_off = false;
+    player_.WaitFor(
+        [&] {
+          const game::CharacterMain* h = game::Manager::Main();
+          if (h && h->state != CharacterState::Idle) set_off = true;
+          const bool stopped = (set_off || player_.played() - tapped > kStrike) && player_.Ready();
+          return there() || stopped;
+        },
+        kFloorChange);
+  }
+
+  static bool IsChaser(const game::Enemy& e) { return e.param && e.param->attr != game::EnemyAttr::Kraken && e.node; }
+
+  // Whether one of the cave's chasers stands beside the castaway, where he strikes it by himself.
+  static bool ChaserBeside(const game::CharacterMain& hero) {
+    if (!hero.node) return false;
+    for (const game::Enemy* e : Opponents())
+      if (IsChaser(*e) && hero.node->IsAround(e->node->id)) return true;
+    return false;
+  }
+
+  // The chaser nearest the castaway when it is a few steps from him; none otherwise.
+  static const game::Enemy* NearChaser(const game::CharacterMain& hero) {
+    constexpr float kReach = kChaserSteps * game::ANode::Size;
+    const engine::Vec2 at = hero.object().position().xy();
+    for (const game::Enemy* e : Opponents()) {
+      if (!IsChaser(*e)) continue;
+      const engine::Vec2 d = e->object().position().xy() - at;
+      return d.x * d.x + d.y * d.y <= kReach * kReach ? e : nullptr;
+    }
+    return nullptr;
   }
 
   // The standing fallen rock nearest the Kraken that the castaway can walk up to and tap, by its path, with in

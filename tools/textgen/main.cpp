@@ -41,8 +41,6 @@ struct FieldSpec {
   std::string name;
   Shape shape = Shape::Text;
   std::vector<std::string> keys;
-  // For a text that only some languages have: those languages; empty means all of them.
-  std::vector<game::Lang> only_in;
 };
 
 template <class E>
@@ -61,30 +59,30 @@ std::vector<std::string> Numbered(std::size_t count) {
 // The table's fields in declaration order; names and key counts must agree with TextSource, which the compiler
 // checks when it builds the written source.
 std::vector<FieldSpec> Schema() {
-  const auto text = [](std::string name) { return FieldSpec{std::move(name), Shape::Text, {}, {}}; };
+  const auto text = [](std::string name) { return FieldSpec{std::move(name), Shape::Text, {}}; };
   const auto grid = [](std::string name, std::vector<std::string> keys) {
-    return FieldSpec{std::move(name), Shape::Grid, std::move(keys), {}};
+    return FieldSpec{std::move(name), Shape::Grid, std::move(keys)};
   };
   // Ring effects have no name table of their own; their order is that of RingEffect.
   const std::vector<std::string> ring_effects = {"Attack", "SpeedUp", "Avoid"};
   static_assert(TextSource::kRingEffects == 3);
   return {
-      {"LineSpace", Shape::Floats, {}, {}},
+      {"LineSpace", Shape::Floats, {}},
       text("Langs"),
       text("OpeningText"),
       text("EndingText"),
-      {"WaitForUpdateText", Shape::Text, {}, {game::Lang::En, game::Lang::Ja}},
+      text("WaitForUpdateText"),
       text("EndingUnderGroundText_1"),
       text("EndingUnderGroundText_2"),
       text("EndingDangeonText_1"),
       text("EndingDangeonText_2"),
       text("GameOverText"),
       text("GameOverVideoText"),
-      {"Items", Shape::Keyed, KeysOf<game::ItemType>(), {}},
-      {"Sell", Shape::Constant, {}, {}},
+      {"Items", Shape::Keyed, KeysOf<game::ItemType>()},
+      {"Sell", Shape::Constant, {}},
       text("SellText"),
       text("LaboBF"),
-      {"LaboFloor", Shape::Keyed, KeysOf<game::LaboFloorType>(), {}},
+      {"LaboFloor", Shape::Keyed, KeysOf<game::LaboFloorType>()},
       grid("RewardVideo", KeysOf<game::UIRewardType>()),
       text("FailureRewardVideo"),
       text("ReviewText"),
@@ -267,13 +265,8 @@ bool Compiler::Run(std::ostream& out) {
         break;
       }
       case Shape::Text: {
-        for (std::size_t lang = 0; lang < kLangs; ++lang) {
-          const bool wanted = field.only_in.empty() || std::find(field.only_in.begin(), field.only_in.end(),
-                                                                 static_cast<game::Lang>(lang)) != field.only_in.end();
-          if (wanted && !nodes[lang].has_value()) Error(lang, sources_[lang].root, "missing '" + field.name + "'");
-          if (!wanted && nodes[lang].has_value())
-            Error(lang, *nodes[lang], "'" + field.name + "' has no entry in this language");
-        }
+        for (std::size_t lang = 0; lang < kLangs; ++lang)
+          if (!nodes[lang].has_value()) Error(lang, sources_[lang].root, "missing '" + field.name + "'");
         const std::string row = EmitRow(nodes, field.name);
         text_rows_.emplace_back(nodes, row);
         fields << "&" << row;
