@@ -84,6 +84,9 @@ TEST_F(UIAlchemyTest, TheQuantityStaysBetweenOneAndTwentyAndTheButtonsFollowIt) 
   data_->item->AddItem(I::Wood, 99);
   UIAlchemy* screen = Open(1);
   ASSERT_TRUE(screen);
+  // The quantity box counts units to make, not to sell.
+  ASSERT_TRUE(screen->volume->label_text);
+  EXPECT_EQ(screen->volume->label_text->text->text(), "MAKE");
   EXPECT_FALSE(On(screen, B::Fix));
   EXPECT_TRUE(On(screen, B::Cancel));
   Pick(screen, 0, 0);  // coal: 4 wood a unit
