@@ -426,6 +426,16 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     const int held_before = step.item != game::ItemType::None ? Held(step.item) : 0;
     const PropsState state_before = p->GetState();
     const auto goal = [&] { return Goal(step, PropsOf(step.object)); };
+    // A walk cut short on the way (a thief to strike in passing) may leave the cursor on the target while the
+    // castaway stands: a tap then only takes the cursor away, and the player taps once more to send him.
+    if (p->selector && Ready()) {
+      std::string error;
+      if (auto pixel = driver_.PixelOf(ScenePath(object) + "/touch", error)) {
+        driver_.Tap(*pixel);
+        Wait(0.5);
+      }
+      if (!(p = PropsOf(object))) continue;
+    }
     if (!TapAndWork(ScenePath(object) + "/touch", goal, why)) return false;
     const game::Props* after = PropsOf(object);
     const bool changed = !after || after->GetState() != state_before ||
