@@ -812,7 +812,10 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
     std::fprintf(stderr, "route: %s\n", error.c_str());
     return false;
   }
-  const std::string name = options.follow_hand ? std::string("hand") : options.chapter;
+  // A run stopped early by --until is named after the chapter it stops after, and so are its screenshots.
+  const std::string name = options.follow_hand     ? std::string("hand")
+                           : options.until.empty() ? options.chapter
+                                                   : options.until;
   const auto shot = [&](const std::string& what) {
     const std::string file =
         (std::filesystem::path(options.out_folder) / ("route_" + name + "_" + what + ".png")).string();
