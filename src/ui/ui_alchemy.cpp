@@ -11,6 +11,7 @@
 #include "content/se_type.h"
 #include "content/sound.h"
 #include "content/sprite_asset.h"
+#include "content/template_text_type.h"
 #include "content/text_data.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -181,7 +182,8 @@ UIAlchemy::Volume::Volume(engine::Object* t, UIAlchemy* owner_) : data(DataHolde
   }
   for (int i = 0; i < kButtons; ++i) SetButtonEnabled(static_cast<bType>(i), false);
   SetText(name_text.get(), "", kNameLimit);
-  SetText(label_text.get(), TextData::GetSellText(), kLabelLimit);
+  // The box counts units to make: the sale panel's word does not belong here.
+  SetText(label_text.get(), TextData::GetTemplateText(TemplateTextType::Make), kLabelLimit);
   ShowCount();
 }
 

@@ -6,7 +6,9 @@
 #include "actors/selector.h"
 #include "actors/touch_event.h"
 #include "alchemy_fixture.h"
+#include "content/custom_text.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
 #include "savedata/alchemy_data.h"
 #include "savedata/item_data.h"
 #include "ui/ui_alchemy.h"
@@ -84,6 +86,9 @@ TEST_F(UIAlchemyTest, TheQuantityStaysBetweenOneAndTwentyAndTheButtonsFollowIt) 
   data_->item->AddItem(I::Wood, 99);
   UIAlchemy* screen = Open(1);
   ASSERT_TRUE(screen);
+  // The quantity box counts units to make, not to sell.
+  ASSERT_TRUE(screen->volume->label_text);
+  EXPECT_EQ(screen->volume->label_text->text->text(), "MAKE");
   EXPECT_FALSE(On(screen, B::Fix));
   EXPECT_TRUE(On(screen, B::Cancel));
   Pick(screen, 0, 0);  // coal: 4 wood a unit

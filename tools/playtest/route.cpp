@@ -434,6 +434,16 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     const int held_before = step.item != game::ItemType::None ? Held(step.item) : 0;
     const PropsState state_before = p->GetState();
     const auto goal = [&] { return Goal(step, PropsOf(step.object)); };
+    // A walk cut short on the way (a thief to strike in passing) may leave the cursor on the target while the
+    // castaway stands: a tap then only takes the cursor away, and the player taps once more to send him.
+    if (p->selector && Ready()) {
+      std::string error;
+      if (auto pixel = driver_.PixelOf(ScenePath(object) + "/touch", error)) {
+        driver_.Tap(*pixel);
+        Wait(0.5);
+      }
+      if (!(p = PropsOf(object))) continue;
+    }
     if (!TapAndWork(ScenePath(object) + "/touch", goal, why)) return false;
     const game::Props* after = PropsOf(object);
     const bool changed = !after || after->GetState() != state_before ||
@@ -810,7 +820,10 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
     std::fprintf(stderr, "route: %s\n", error.c_str());
     return false;
   }
-  const std::string name = options.follow_hand ? std::string("hand") : options.chapter;
+  // A run stopped early by --until is named after the chapter it stops after, and so are its screenshots.
+  const std::string name = options.follow_hand     ? std::string("hand")
+                           : options.until.empty() ? options.chapter
+                                                   : options.until;
   const auto shot = [&](const std::string& what) {
     std::string file = (std::filesystem::path(options.out_folder) / ("route_" + name + "_" + what + ".png")).string();
     std::string e;

@@ -223,6 +223,9 @@ class StoryStep {
   }
 
  private:
+  // He is on his way back down after a rest the stairs sent him to: the steps on that way send him to none.
+  static inline bool back_down_ = false;
+
   double Left() const { return limit_ - (player_.played() - start_); }
   std::string Scene() { return driver_.game().runtime().scene_name(); }
   bool OutOfTime(std::string& why) const {
@@ -462,6 +465,7 @@ class StoryStep {
     const int goal = step_.count;
     int tries = 0;
     int last = CurrentFloor();
+    bool rested = false;
     while (!(CurrentFloor() == goal && InWindow())) {
       if (OutOfTime(why)) return false;
       if (Fell(Region::Popup)) {
@@ -474,6 +478,16 @@ class StoryStep {
       if (!player_.WaitFor([&] { return InWindow(); }, kFloorChange)) {
         why = "play did not come back on floor " + std::to_string(floor) + ": " + player_.Busy();
         return false;
+      }
+      // No player goes deeper with most of his hearts gone: he rests in the beach tent and comes back to this
+      // floor first, once a step; the walk back down goes on as he is, whatever it costs him.
+      if (down && floor > 0 && !rested && !back_down_ && Worn() && TentStands()) {
+        rested = true;
+        back_down_ = true;
+        const bool back = RestOnTheIsland(why) && GoTo(floor, why);
+        back_down_ = false;
+        if (!back) return false;
+        continue;
       }
       const std::string stairs = StairsPath(driver_, down);
       if (stairs.empty()) {
