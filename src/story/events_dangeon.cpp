@@ -61,6 +61,7 @@ constexpr float kWinBlackOut = 200;
 constexpr float kWinFadeBack = 50;
 constexpr float kWinSpeakDelay = 1;
 constexpr float kWinSerifY = 150;
+constexpr float kRankBadgeDelay = 1.5f;
 // The keeper has a title to give for each of the first three victories.
 constexpr int kRankPrizes = 3;
 
