@@ -568,7 +568,9 @@ TEST_F(RouteTest, TheSwordIsRaisedAtTheAnvilUntilTheMaterialsRunShort) {
   EXPECT_EQ(data->item->GetLevel(ItemType::Sword), 3);
   EXPECT_EQ(data->item->GetItemCount(ItemType::Silver), 0);
   EXPECT_NE(said.find("stuck at step 2 of 2 (raise the Sword to level 4"), std::string::npos) << said;
-  EXPECT_NE(said.find("materials are short"), std::string::npos) << said;
+  // Only what play brought in during the run may be topped up, and the silver came with the save.
+  EXPECT_NE(said.find("0 Silver are held"), std::string::npos) << said;
+  EXPECT_NE(said.find("play has brought in none in this run"), std::string::npos) << said;
 }
 
 // In the village the castaway sells just the count asked for, not all he holds, and the coins buy hearts from the

@@ -387,6 +387,8 @@ bool Player::Play(const RouteStep& step, std::string& why) {
   if (IsStoryDeed(step.deed)) return PlayStory(*this, step, limit, why);
   if (IsDungeonDeed(step.deed)) return PlayDungeon(*this, step, limit, why);
   if (step.deed == Deed::Rest) {
+    // The dungeon has no tent of its own: he goes up to the camp's and comes back down to the room he left.
+    if (InDungeon()) return RestFromDungeon(*this, why);
     if (!RestInTent(step.object, why)) return false;
     return true;
   }

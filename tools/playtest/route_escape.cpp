@@ -32,6 +32,7 @@
 #include "story/submarine.h"
 #include "story/ui_develop.h"
 #include "story/ui_serif.h"
+#include "tables/manufact_conds.h"
 #include "ui/ui.h"
 #include "ui/ui_alchemy.h"
 #include "ui/ui_coin.h"
@@ -496,6 +497,12 @@ bool Earnings::Stackable(ItemType item) {
     for (const auto& recipe : *list)
       for (const auto& material : recipe)
         if (material && material->type == item) return true;
+  // What the anvil asks for to raise a tool.
+  for (const auto& [tool, cap] : game::Data::Item::HasLevel())
+    for (int level = 0; level < cap; ++level)
+      if (const auto* row = game::ManufactConds::Find(tool, 0, level))
+        for (const auto& material : *row)
+          if (material.type == item) return true;
   return game::Data::AlchemyData::IsAlchemyItem(item);
 }
 

@@ -27,7 +27,7 @@ class Earnings {
   bool TopUp(ItemType item, int count, const std::string& purpose, std::string& why);
   /// The same for the coins.
   bool TopUpCoins(int count, const std::string& purpose, std::string& why);
-  /// Whether `item` is a material that comes in heaps: one of the submarine's or of the pots' recipes.
+  /// Whether `item` is a material that comes in heaps: one of the submarine's, the pots' recipes or the anvil's.
   static bool Stackable(ItemType item);
 
  private:

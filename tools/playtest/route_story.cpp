@@ -29,6 +29,7 @@
 #include "labo/labo.h"
 #include "labo/ui_labo_elevator.h"
 #include "route_dungeon.h"
+#include "route_escape.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
@@ -36,6 +37,7 @@
 #include "savedata/labo_data.h"
 #include "savedata/property.h"
 #include "story/ui_serif.h"
+#include "tables/manufact_conds.h"
 #include "ui/ui_cash.h"
 #include "ui/ui_heart.h"
 #include "ui/ui_heart_store.h"
@@ -564,6 +566,17 @@ class StoryStep {
     return driver_.PixelOf(std::string(kAnvilScreen) + "/" + path, ignored);
   }
 
+  // The materials the anvil wants for the next level, short ones topped up where play has brought them in.
+  bool TopUpLevel(int level, std::string& why) {
+    const game::ManufactConds::Row* row = game::ManufactConds::Find(step_.item, 0, level);
+    if (!row) return true;  // the anvil's screen says the level is capped
+    const std::string purpose =
+        std::string(engine::NameOf(step_.item)) + " from level " + std::to_string(level) + " at the anvil";
+    for (const game::Data::Item& need : *row)
+      if (Held(need.type) < need.count && !RouteEarnings().TopUp(need.type, need.count, purpose, why)) return false;
+    return true;
+  }
+
   // One level at a time: the anvil's screen, the tool in its chooser, the OK.
   bool Level(std::string& why) {
     const auto& slots = game::UIManufact::Select::IdToItem;
@@ -588,6 +601,7 @@ class StoryStep {
         return false;
       }
       const int before = LevelOf(step_.item);
+      if (!TopUpLevel(before, why)) return false;
       std::string error;
       const auto tap = driver_.PixelOf(ScenePath(step_.object) + "/touch", error);
       if (!tap) {
