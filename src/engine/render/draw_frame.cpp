@@ -135,16 +135,8 @@ void PushWord(std::vector<uint32_t>& words, const void* p) {
 
 // The canvas pixels a world rectangle covers, with a margin for the rounding of drawing, within the canvas.
 PixelRect PixelsOf(const Rect& world, const Affine& to_pixel, int width, int height) {
-  const Vec2 corners[4] = {to_pixel.Apply({world.x, world.y}), to_pixel.Apply({world.x + world.w, world.y}),
-                           to_pixel.Apply({world.x, world.y + world.h}),
-                           to_pixel.Apply({world.x + world.w, world.y + world.h})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vec2& p : corners) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
+  const Rect r = to_pixel.Bounds(world);
+  const float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
   constexpr float kMargin = 4;
   const auto clamp = [](float v, int hi) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(hi))); };
   return {clamp(std::floor(x0 - kMargin), width), clamp(std::floor(y0 - kMargin), height),
@@ -384,15 +376,21 @@ PixelRect Draw(Runtime& runtime, Canvas& canvas, bool everything) {
     for (const auto& m : scene.masks)
       if (sees(m.layer)) view.masks.push_back(m.item->ToPixels(context.world_to_pixel));
     const Rect seen = camera.ViewRect(width, height);
+    // Adds the renderer to this view's list unless it lies outside the camera's sight; answers whether it did,
+    // and whether the renderer could tell its extent (one that cannot yet is drawn rather than culled).
+    const auto cull = [&](const Entry& e, bool& extent) {
+      if (!sees(e.layer)) return false;
+      const Rect bounds = e.renderer->Bounds();
+      extent = bounds.w > 0 && bounds.h > 0;
+      if (extent && !Overlaps(bounds, seen)) return false;
+      view.drawn.emplace_back(e.renderer,
+                              extent ? Reach(*e.renderer, bounds, context.world_to_pixel, width, height) : whole);
+      return true;
+    };
     if (everything) {
       for (const Entry& e : scene.renderers) {
-        if (!sees(e.layer)) continue;
-        const Rect bounds = e.renderer->Bounds();
-        // Renderers that cannot tell their extent yet are drawn rather than culled.
-        const bool extent = bounds.w > 0 && bounds.h > 0;
-        if (extent && !Overlaps(bounds, seen)) continue;
-        view.drawn.emplace_back(e.renderer,
-                                extent ? Reach(*e.renderer, bounds, context.world_to_pixel, width, height) : whole);
+        bool extent = false;
+        cull(e, extent);
       }
       continue;
     }
@@ -415,13 +413,8 @@ PixelRect Draw(Runtime& runtime, Canvas& canvas, bool everything) {
     PushWord(settings, 0xffffffffu);
 
     for (const Entry& e : scene.renderers) {
-      if (!sees(e.layer)) continue;
-      const Rect bounds = e.renderer->Bounds();
-      // Renderers that cannot tell their extent yet are drawn rather than culled.
-      const bool extent = bounds.w > 0 && bounds.h > 0;
-      if (extent && !Overlaps(bounds, seen)) continue;
-      view.drawn.emplace_back(e.renderer,
-                              extent ? Reach(*e.renderer, bounds, context.world_to_pixel, width, height) : whole);
+      bool extent = false;
+      if (!cull(e, extent)) continue;
       if (shown_count == shown.size()) shown.emplace_back();
       Shown& s = shown[shown_count++];
       s.words.clear();
