@@ -1,6 +1,7 @@
 #include "core/manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "actors/character_main.h"
 #include "actors/enemy_manager.h"
@@ -11,10 +12,15 @@
 #include "engine/fields.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "platform/ui_review.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
+#include "ui/ui_cash.h"
+#include "ui/ui_heart_store.h"
 #include "ui/ui_item.h"
+#include "ui/ui_manufact.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_reward.h"
 #include "ui/ui_setting.h"
 #include "world/map.h"
 
@@ -225,6 +231,24 @@ void Manager::OnCloseMenu() {
     }
     default: break;
   }
+}
+
+bool Manager::OnCloseUI() {
+  struct Screen {
+    bool (*is_active)();
+    void (*back_close)();
+  };
+  static constexpr std::array<Screen, 5> kScreens{{{&UIManufact::IsActive, &UIManufact::BackClose},
+                                                   {&UICash::IsActive, &UICash::BackClose},
+                                                   {&UIHeartStore::IsActive, &UIHeartStore::BackClose},
+                                                   {&UIReview::IsActive, &UIReview::BackClose},
+                                                   {&UIReward::IsActive, &UIReward::BackClose}}};
+  for (const Screen& screen : kScreens)
+    if (screen.is_active()) {
+      screen.back_close();
+      return true;
+    }
+  return false;
 }
 
 // ---- Coordinates and camera ------------------------------------------------------------------------------

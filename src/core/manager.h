@@ -52,6 +52,9 @@ class Manager : public MyMono {
   static bool BackKey();
   /// The back key with a menu panel open: closes the innermost thing open.
   static void OnCloseMenu();
+  /// Closes the first open of the manufacture screen, the item sale shop, the heart store, the review request
+  /// and the reward offer, as the back key would; true when one was open.
+  static bool OnCloseUI();
   /// The scene's hero; null before set-up or in a scene without one.
   static CharacterMain* Main();
   /// A world point in the manager's local coordinates, rounded to hundredths.

@@ -54,6 +54,10 @@ int UIHeartStore::GetReward() {
   return DungeonSide(*data) ? Prices_Dungeon()[row].price : Prices()[row].reward;
 }
 
+void UIHeartStore::BackClose() {
+  if (UIHeartStore* store = instance.get()) store->OnCancel();
+}
+
 UIHeartStore* UIHeartStore::Show(Action ok_callback, Action cancel_callback) {
   auto* store = dynamic_cast<UIHeartStore*>(
       Open(PrefabAsset::GetUIHeartStore(), std::move(ok_callback), std::move(cancel_callback)));

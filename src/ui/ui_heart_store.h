@@ -38,6 +38,9 @@ class UIHeartStore : public UICoinStore {
   static void Register(engine::Registry& registry);
   static UIHeartStore* Show(Action ok_callback, Action cancel_callback);
   static UIHeartStore* Instance() { return instance.get(); }
+  static bool IsActive() { return static_cast<bool>(instance); }
+  /// Closes the open store as its cancel button would.
+  static void BackClose();
   /// The coins of a reward elsewhere at the player's heart level; the camp and the dungeon pay their price
   /// column.
   static int GetReward();

@@ -443,6 +443,10 @@ void UIManufact::OnLevelUP() {
   OnOK(true);
 }
 
+void UIManufact::BackClose() {
+  if (UIManufact* screen = instance.get()) screen->OnCancel();
+}
+
 void UIManufact::OnCancel() {
   if (closing) return;
   closing = true;

@@ -119,6 +119,9 @@ class UIManufact : public Updater {
   /// Opens in Smithery mode at the anvil, with no tool chosen.
   static UIManufact* Show(OkCallback ok_callback, CancelCallback cancel_callback);
   static UIManufact* Instance() { return instance.get(); }
+  static bool IsActive() { return static_cast<bool>(instance); }
+  /// Closes the open screen as its cancel button would.
+  static void BackClose();
 
   /// The materials table by (item, attribute); `Find` gives one row of it.
   static const ManufactConds::Map& CondMap() { return ManufactConds::Get().CondMap; }

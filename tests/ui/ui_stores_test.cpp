@@ -9,6 +9,7 @@
 #include "ui/ui_heart.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_item_max_store.h"
+#include "ui/ui_manufact.h"
 #include "ui_fixture.h"
 
 namespace game {
@@ -117,6 +118,29 @@ TEST_F(UIStoresTest, ACapacityStepTakesItsPriceAndRaisesTheBonus) {
   EXPECT_EQ(data_->property->coin.Get(), 0);
   EXPECT_EQ(data_->item->GetItemBonus(), 5);
   EXPECT_EQ(oks_, 1);
+}
+
+TEST_F(UIStoresTest, TheBackOfTheOpenScreensClosesTheManufactureScreenBeforeTheStoreAndAnswersWhenNoneIsOpen) {
+  Prepare(Area::Island, 8, 500);
+  EXPECT_FALSE(Manager::OnCloseUI());
+  ASSERT_TRUE(Open<UIHeartStore>());
+  int manufact_cancels = 0;
+  ASSERT_TRUE(UIManufact::Show(
+      ItemType::Anvil, 0, [](ItemType) {}, [&] { ++manufact_cancels; }));
+  Run(0.2f);
+
+  EXPECT_TRUE(Manager::OnCloseUI());
+  EXPECT_EQ(manufact_cancels, 1);
+  EXPECT_EQ(cancels_, 0);
+  Run(0.5f);
+  EXPECT_FALSE(UIManufact::IsActive());
+  EXPECT_TRUE(UIHeartStore::IsActive());
+
+  EXPECT_TRUE(Manager::OnCloseUI());
+  EXPECT_EQ(cancels_, 1);
+  Run(0.5f);
+  EXPECT_FALSE(UIHeartStore::IsActive());
+  EXPECT_FALSE(Manager::OnCloseUI());
 }
 
 }  // namespace
