@@ -21,6 +21,7 @@
 #include "engine/fields.h"
 #include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
+#include "labo/labo.h"
 #include "platform/ad_manager.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
@@ -34,6 +35,7 @@
 #include "ui/ui_cash.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_menu.h"
+#include "ui/ui_timer.h"
 #include "world/map.h"
 #include "world/props_manager.h"
 #include "world/props_reuse.h"
@@ -90,6 +92,14 @@ bool UIReward::IsItems(Type type) {
     case Type::ItemsAlchemy: return true;
     default: return false;
   }
+}
+
+void UIReward::SetElapsedTime(float /*min_coef*/, float /*max_coef*/) { elapsed_time = 0; }
+
+bool UIReward::IsBossBattle() const {
+  if (Labo::IsLastBattle()) return true;
+  const Area area = data ? data->property->area : Area::None;
+  return (area == Area::UnderGround || area == Area::BaseCamp_0) && UITimer::GetState() != UITimer::State::None;
 }
 
 UIReward::Type UIReward::GetRewardType(const Data& data) {

@@ -118,6 +118,11 @@ class UIReward : public Updater {
   static bool IsActiveMenu() { return static_cast<bool>(instance); }
   static void BackClose();
   static void InitAdTime() { elapsed_time = 0; }
+  /// The same as `InitAdTime`: the button's timer starts again; the two shares are not used.
+  static void SetElapsedTime(float min_coef, float max_coef);
+  /// A boss fight in the sense of the offer: the laboratory's last battle, or a battle countdown under way in the
+  /// underground or the camp. (The button's own timer asks the enemy manager instead.)
+  bool IsBossBattle() const;
   /// Puts the hand of hint `help` on the HUD button, unless it already has one.
   void SetHelpCursor(HelpType help);
 
