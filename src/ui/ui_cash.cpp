@@ -23,6 +23,7 @@
 #include "savedata/data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "story/ui_serif.h"
 #include "ui/hold_repeat.h"
 #include "ui/ui.h"
 #include "ui/ui_coin.h"
@@ -153,7 +154,7 @@ void UICash::BackClose() {
 }
 
 void UICash::_Show() {
-  // A speech bubble on screen closes here once the bubble is built.
+  UI::DestroyUISelif();
   object().SetActive(true);
   UI::SetFilm(true, false);
 }
