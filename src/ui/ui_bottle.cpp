@@ -1,5 +1,6 @@
 #include "ui/ui_bottle.h"
 
+#include "actors/character_main.h"
 #include "actors/touch_event.h"
 #include "content/custom_text.h"
 #include "content/prefab_asset.h"
@@ -148,7 +149,8 @@ UIBottle::Type UIBottle::GetEffectType() {
 void UIBottle::SetType() { type = DrawType(); }
 
 void UIBottle::OnTap() {
-  // The hero's tint of an earlier effect goes here once his body colours are on the scene.
+  // The tint of an earlier effect goes before a new one is drawn.
+  if (CharacterMain* hero = Manager::Main()) hero->SetBodyColor(Type::None);
   SetType();
   CreateBottleMessage();
   HelpCursor::OnTap(help_cursor);

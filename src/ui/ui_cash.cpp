@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/character_main.h"
 #include "actors/effect_flying.h"
 #include "actors/selector.h"
 #include "actors/touch_event.h"
@@ -14,15 +15,18 @@
 #include "core/data_holder.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/fields.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
 #include "platform/ad_manager.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "story/ui_serif.h"
 #include "ui/hold_repeat.h"
 #include "ui/ui.h"
 #include "ui/ui_coin.h"
@@ -153,7 +157,7 @@ void UICash::BackClose() {
 }
 
 void UICash::_Show() {
-  // A speech bubble on screen closes here once the bubble is built.
+  UI::DestroyUISelif();
   object().SetActive(true);
   UI::SetFilm(true, false);
 }
@@ -290,6 +294,7 @@ void UICash::CoinAction(int coin, Action action) {
     data->property->AddCoin(coin);
     data->Save();
   }
+  if (CharacterMain* hero = Manager::Main()) hero->GetItemAction(ItemType::Coin, coin, -1);
   if (UI* ui = UI::Instance()) ui->StartRoutine(FlyingCoin(coin, 1, std::move(action)));
 }
 
@@ -304,12 +309,26 @@ engine::Routine UICash::FlyingCoin(int coin, float delay_time, Action action) {
     UI* ui = UI::Instance();
     engine::Runtime* runtime = engine::Runtime::current();
     if (!ui || !runtime) co_return;
-    // The camera keeps the hero at the middle of the screen, which is the UI root's origin.
-    engine::Vec2 p{0, kCoinRise};
+    engine::Vec2 p = CoinStart();
     p.x += static_cast<float>(runtime->random().Range(-5, 5));
     p.y += static_cast<float>(runtime->random().Range(-3, 3));
     EffectFlying::CreateCoin(&ui->object(), p, UICoin::GetTarget(), kCoinOrder, i == 0 ? arrived_cb : Action{});
     co_await engine::WaitSeconds{kCoinGap};
+  }
+}
+
+engine::Vec2 UICash::CoinStart() {
+  UI* ui = UI::Instance();
+  const CharacterMain* hero = Manager::Main();
+  const Data* data = DataHolder::Get();
+  if (!ui || !hero || !data) return {0, kCoinRise};
+  const engine::Vec2 p = hero->object().local_position().xy() + engine::Vec2{0, kCoinRise};
+  switch (data->property->area) {
+    // The camp's screen stands over the whole field, as the scene lays it out.
+    case Area::BaseCamp_0: return p;
+    // The dungeon's camera stands over the current room.
+    case Area::Dangeon_0: return p - Dangeon::GetCameraPosCorrection(data->dangeondata->GetCurrentSection());
+    default: return ui->object().WorldMatrix().Inverse().Apply(p);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/math.h"
 #include "engine/routine.h"
 #include "savedata/item_type.h"
 #include "ui/ui_cash_button.h"
@@ -105,6 +106,8 @@ class UICash : public UIMenuContents, public UIItem::Select {
   /// which counts up when the first lands; `action` runs then.
   static void CoinAction(int coin, Action action);
   static engine::Routine FlyingCoin(int coin, float delay_time, Action action);
+  /// Where a payout's coins leave from: just above the hero, as the screen sees him.
+  static engine::Vec2 CoinStart();
   static void CoinArrived(int coin);
   /// How many coins fly for an amount.
   static int FlyingCount(int coin);

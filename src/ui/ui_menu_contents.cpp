@@ -21,8 +21,10 @@ void UIMenuContents::Init() {
   data = DataHolder::Get();
   Map::SetEnabled(false);
   UIMenu::DisabledAll();
-  if (Manager* m = Manager::Instance()) m->SetModeUIEvent(false);
-  // The hero and the enemies are held still here once the characters are on the scene.
+  if (Manager* m = Manager::Instance()) {
+    m->SetModeUIEvent(false);
+    m->SetChEnabled(false);
+  }
   UI::SetFilm(true, false);
   b_close = Utils::GetComponent<TouchEvent>(&object(), kClose);
   if (TouchEvent* button = b_close.get()) {
@@ -42,8 +44,10 @@ void UIMenuContents::OnCompleted() {
 void UIMenuContents::OnClose() {
   UIMenu::EnabledAll();
   Map::SetEnabled(true);
-  if (Manager* m = Manager::Instance()) m->SetModeAll();
-  // The hero and the enemies move again here once the characters are on the scene.
+  if (Manager* m = Manager::Instance()) {
+    m->SetModeAll();
+    m->SetChEnabled(true);
+  }
   if (TouchEvent* button = b_close.get()) button->SetEnabled(false);
   const engine::Vec3 p = object().local_position();
   StartRoutine(Utils::Move(
