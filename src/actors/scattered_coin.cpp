@@ -1,13 +1,16 @@
 #include "actors/scattered_coin.h"
 
+#include "actors/increasing_coins.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
 #include "content/sound.h"
 #include "core/manager.h"
 #include "core/utils.h"
+#include "dungeon/dangeon.h"
 #include "engine/animator.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
+#include "world/props.h"
 
 namespace game {
 
@@ -45,7 +48,15 @@ void ScatteredCoin::Init(int id_) {
 
 void ScatteredCoin::PlaySe() { Sound::PlaySe(Sound::SeType::Dropcoin_0); }
 
-void ScatteredCoin::Finished() { object().Destroy(); }
+void ScatteredCoin::Finished() {
+  // The coin has landed: its place holds a coin to take again. The dungeon brings the place's object back only
+  // when it was taken, so a coin that falls into a full place changes nothing.
+  if (engine::Object* place = IncreasingCoins::GetCoin(id)) {
+    if (const Props* p = place->GetComponent<Props>())
+      Dangeon::ResetProps(PropsType::Increasing_Coins, PropsCategory::Obstacle, p->id, PropsState::Exist);
+  }
+  object().Destroy();
+}
 
 void ScatteredCoin::Dispose() { object().Destroy(); }
 

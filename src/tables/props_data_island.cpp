@@ -218,7 +218,7 @@ PropsData::MetaMap BuildMetaDataIslandField(const PropsFenceRecords& fences) {
       {{T::Path_6, C::Path, 0}, {1197, 1198, 1199}, {}, {}, kFace, kEnemies},
       {{T::Mob, C::Ch, 0}, {611, 612}, {}, {580, 581, 614, 646, 677}, kFace, kNobody},
       {{T::Mob, C::Ch, 1}, {518, 519}, {}, {517, 520, 486, 487}, kFace, kNobody},
-      {{T::Mob, C::Ch, 2}, {}, {}, {1002, 1034, 1003, 1066}, kFace, kNobody},
+      {{T::Mob, C::Ch, 2}, {}, {}, {1002, 1034, 1003}, kFace, kNobody},
       {{T::Mob, C::Ch, 3}, {}, {}, {525, 527, 558}, kFace, kNobody},
       {{T::Mob, C::Ch, 4}, {}, {}, {}, kFace, kNobody},
       {{T::Mob, C::Ch, 5}, {}, {}, {}, kFace, kNobody},

@@ -8,6 +8,8 @@
 
 #include "actors/character.h"
 #include "actors/character_main.h"
+#include "actors/enemy.h"
+#include "actors/enemy_manager.h"
 #include "actors/increasing_coins.h"
 #include "actors/scattered_item.h"
 #include "content/sprite_asset.h"
@@ -24,6 +26,7 @@
 #include "savedata/item_data.h"
 #include "savedata/props_data_base_camp0.h"
 #include "ui/ui_cash.h"
+#include "world/anode.h"
 #include "world/props_fields.h"
 
 namespace game {
@@ -41,7 +44,7 @@ void Flush() {
 void PropsReuse::Register(engine::Registry& r) {
   std::vector<engine::FieldSpec> fields = Props::FieldSpecs();
   PropsFields::AddReward(fields);
-  r.Add<PropsReuse>("PropsReuse", std::move(fields), {"EndCountDownAnimation"});
+  r.Add<PropsReuse>("PropsReuse", std::move(fields), {"HitCountDownAnimation", "EndCountDownAnimation"});
 }
 
 const OrderedMap<PropsType, int>& PropsReuse::Interval() {
@@ -290,6 +293,28 @@ void PropsReuse::SetTresureImage() {
   }
 }
 
+void PropsReuse::HitCountDownAnimation() {
+  if (id < 0 || id >= static_cast<int>(Dangeon::Bomb_nodeID.size())) return;
+  const std::vector<int> blast = GetAroundNodeId(Dangeon::Bomb_nodeID[static_cast<std::size_t>(id)], kBlastReach);
+  const auto in_blast = [&blast](const ANode* node) {
+    return node != nullptr && std::find(blast.begin(), blast.end(), node->id) != blast.end();
+  };
+  if (CharacterMain* hero = PropsFields::Hero(); hero != nullptr && in_blast(hero->node)) hero->SetHurt(kBlastDamage);
+  // Copied: a struck foe may leave the pool while the blast goes round it.
+  const EnemyManager::Enemies listed = EnemyManager::GetEnemies(region);
+  for (const auto& handle : listed) {
+    Enemy* enemy = handle.get();
+    if (enemy == nullptr || !enemy->param) continue;
+    // The bosses are knocked off their feet by the bang wherever they stand.
+    if (enemy->param->attr == EnemyAttr::Dr || enemy->param->attr == EnemyAttr::DangeonBoss) {
+      enemy->SetBombHit();
+      continue;
+    }
+    if ((enemy->state == CharacterState::Idle || enemy->state == CharacterState::Run) && in_blast(enemy->node))
+      enemy->SetHurt(kBlastDamage);
+  }
+}
+
 void PropsReuse::EndCountDownAnimation() {
   Play(SuffixDisable, 1, 0);
   StartTimer();
@@ -297,6 +322,10 @@ void PropsReuse::EndCountDownAnimation() {
 }
 
 void PropsReuse::OnAnimationEvent(std::string_view method, const engine::EventArg& arg) {
+  if (method == "HitCountDownAnimation") {
+    HitCountDownAnimation();
+    return;
+  }
   if (method == "EndCountDownAnimation") {
     EndCountDownAnimation();
     return;

@@ -39,6 +39,9 @@ class PropsReuse : public Props {
   static constexpr int kSecondsPerLevel = 5;
   /// The least chance, in percent, of a lucky treasure roll; a higher tool level raises it.
   static constexpr int kLuckyMin = 33;
+  /// A bomb's blast reaches this many nodes every way and costs what it hits this many heart points.
+  static constexpr int kBlastReach = 5;
+  static constexpr int kBlastDamage = 2;
 
   static void Register(engine::Registry& r);
   /// Base regrowth seconds by type.
@@ -71,6 +74,9 @@ class PropsReuse : public Props {
   int GetDrinkRemainingTime() const;
   /// The picture of a dungeon chest: ring, gold or plain.
   void SetTresureImage();
+  /// The blast of a bomb's count-down clip: the hero and the standing foes on the nodes around the bomb are hurt,
+  /// the dungeon's bosses are struck wherever they stand.
+  void HitCountDownAnimation();
   /// The end of a bomb's count-down clip: the bomb is used and regrows.
   void EndCountDownAnimation();
 
