@@ -167,7 +167,7 @@ int CharacterMain::GetDamage(Character* ch) {
 bool CharacterMain::SetHurt(int damage) {
   Data* data = SavedData();
   if (damage == 0) {
-    // In the dungeon the mark will also step back by the section's camera offset, which comes with the dungeon.
+    // The mark stands in the world beside him; in the dungeon the world's camera is already over his room.
     Effect::Create(Effect::Type::Miss, ManagerObject(), object().local_position().xy() + kMissOffset);
     return false;
   }
