@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "actors/enemy_kraken.h"
+#include "actors/enemy_manager.h"
 #include "content/sound_unit.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -18,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
 #include "savedata/character_data.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/property.h"
 #include "world/anode.h"
 #include "world/astar.h"
@@ -93,7 +95,11 @@ void Character::SetResource(Manager* m_, Data::CharacterData* ch_data_) {
 void Character::Ready(Area area_, Region region_) {
   area = area_;
   region = region_;
-  // In the dungeon the enemies of the region move into the section's draw list; the enemy pools are not here yet.
+  // In the dungeon the region's enemies draw with the section the hero is in, whichever section the scene began in.
+  if (area == Area::Dangeon_0) {
+    const Data* data = DataHolder::Get();
+    EnemyManager::ChangeGround(Region::Dangeon, data ? data->dangeondata->GetCurrentSection() : 0);
+  }
   const bool main = category == Category::Main;
   if (!ch_data || (ch_data->node_id == Data::CharacterData::kNoNode && !main)) {
     SetVisibility(false);

@@ -17,7 +17,8 @@ void CharacterMain::DoBattle() {
   const auto ok = [self] {
     CharacterMain* hero = self.get();
     if (!hero) return;
-    hero->CancelProps();
+    // The keeper stays his target, without its cursor, until the player sends him elsewhere.
+    if (Props* keeper = hero->target_props.get()) keeper->Release(hero);
     UIMenu::EnabledAll();
     if (Manager* mgr = Manager::Instance()) {
       mgr->SetModeAll();

@@ -8,6 +8,7 @@
 #include "actors/enemy_kraken.h"
 #include "actors/enemy_manager.h"
 #include "content/animation_asset.h"
+#include "content/layer.h"
 #include "content/sound.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -167,8 +168,10 @@ int CharacterMain::GetDamage(Character* ch) {
 bool CharacterMain::SetHurt(int damage) {
   Data* data = SavedData();
   if (damage == 0) {
-    // In the dungeon the mark will also step back by the section's camera offset, which comes with the dungeon.
-    Effect::Create(Effect::Type::Miss, ManagerObject(), object().local_position().xy() + kMissOffset);
+    // Drawn like the lost heart: the dungeon's own camera is over his room, elsewhere the screen's camera shows
+    // it over the laboratory window as well as over the island.
+    Effect* miss = Effect::Create(Effect::Type::Miss, ManagerObject(), object().local_position().xy() + kMissOffset);
+    if (miss) Utils::SetLayer(&miss->object(), region == Region::Dangeon ? Layer::Main : Layer::UI);
     return false;
   }
   if (progress || !Character::SetHurt(damage)) return false;

@@ -9,6 +9,7 @@
 #include "actors/effect.h"
 #include "actors/effect_get_item.h"
 #include "actors/effect_get_parts.h"
+#include "actors/enemy_manager.h"
 #include "actors/scattered_item.h"
 #include "content/layer.h"
 #include "content/sound_unit.h"
@@ -17,6 +18,7 @@
 #include "core/utils.h"
 #include "dungeon/dangeon.h"
 #include "savedata/item_data.h"
+#include "savedata/property.h"
 #include "ui/ui_heart.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
@@ -103,13 +105,18 @@ void CharacterMain::FinishedAction(State action) {
 }
 
 void CharacterMain::GiveBackPlay() {
-  if (area == Area::Dangeon_0) {
-    // In the dungeon his walks and warps between sections hide the menu bar and stop the characters.
+  // The menu bar stays away while a boss fights; the dungeon has no boss of its own.
+  const Data* data = DataHolder::Get();
+  const bool boss = area != Area::Dangeon_0 && data && EnemyManager::IsBossBattle(data->property->region);
+  if (boss)
+    UIMenu::DisabledAll();
+  else
     UIMenu::EnabledAll();
-    if (Manager* mgr = Manager::Instance()) mgr->SetChEnabled(true);
-  }
   Map::SetEnabled(true);
-  if (Manager* mgr = Manager::Instance()) mgr->SetModeAll();
+  if (Manager* mgr = Manager::Instance()) {
+    mgr->SetModeAll();
+    mgr->SetChEnabled(true);
+  }
 }
 
 // ---- Answers of the station screens ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/character.h"
 #include "content/layer.h"
 #include "content/prefab_asset.h"
 #include "content/sound.h"
@@ -68,7 +69,13 @@ void ScatteredItem::Init(ItemType item, int count_, Region region) {
   Utils::SetLayer(&object(), world ? Layer::Main : Layer::Popup);
 }
 
-engine::Object* ScatteredItem::GetTarget() const { return ch.get(); }
+engine::Object* ScatteredItem::GetTarget() const {
+  engine::Object* target = ch.get();
+  // A fallen receiver takes nothing in: the icons go with the burst.
+  const Character* receiver = target ? target->GetComponent<Character>() : nullptr;
+  if (receiver && receiver->state == Character::State::Death) return nullptr;
+  return target;
+}
 
 void ScatteredItem::Finished() {
   engine::Object* target = GetTarget();

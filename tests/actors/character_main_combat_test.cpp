@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "actors/effect.h"
 #include "actors/enemy_manager.h"
+#include "content/layer.h"
 #include "core/utils.h"
 #include "enemy_fixture.h"
 #include "savedata/item_data.h"
@@ -112,6 +114,13 @@ TEST_F(HeroCombatTest, HeartsGoUntilNoneAreLeftAndTheNextBlowKills) {
 
   EXPECT_FALSE(hero->SetHurt(0)) << "a miss";
   EXPECT_EQ(hero->state, State::Idle);
+  const Effect* miss = nullptr;
+  for (int i = 0; i < manager_->object().child_count(); ++i) {
+    const Effect* e = manager_->object().child(i)->GetComponent<Effect>();
+    if (e && e->type == Effect::Type::Miss) miss = e;
+  }
+  ASSERT_NE(miss, nullptr);
+  EXPECT_EQ(miss->object().layer(), Layer::UI) << "over the laboratory window too, where the world's layer is hidden";
 
   data_->property->coin.Set(101);
   EXPECT_TRUE(hero->SetHurt(2));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../core/frame_fixture.h"
+#include "actors/character.h"
 #include "actors/effect.h"
 #include "actors/effect_flying.h"
 #include "actors/scattered_item.h"
@@ -216,6 +217,18 @@ TEST_F(EffectsTest, BurstLayerMirrorAndAGoneReceiver) {
   Steps(1);
   EXPECT_FALSE(lab_obj);
   EXPECT_FALSE(icon);
+
+  // A receiver fallen meanwhile is no receiver either.
+  engine::Object* hero = engine::Object::Create("hero", &manager_->object());
+  hero->AddComponent<Character>()->state = Character::State::Death;
+  ScatteredItem* late = ScatteredItem::Show(ItemType::Wood, 1, {0, 0}, hero, false, Region::Field);
+  ASSERT_NE(late, nullptr);
+  engine::Handle<engine::Object> late_obj(&late->object());
+  engine::Handle<engine::Object> late_icon(&late->renderers[0]->object());
+  Seconds(kClipLength);
+  Steps(1);
+  EXPECT_FALSE(late_obj);
+  EXPECT_FALSE(late_icon) << "nothing flies to him";
 }
 
 class SelectorTest : public testing::FrameTest {
