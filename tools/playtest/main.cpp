@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "gallery.h"
 #include "monkey.h"
+#include "rooms.h"
 #include "route.h"
 #include "script.h"
 #include "shell/game_process.h"
@@ -52,6 +53,13 @@ int Run(int argc, char** argv) {
   route->add_option("--out", route_options.out_folder, "Folder for the screenshots")->capture_default_str();
   route->add_flag("--screens", route_options.screen_shots, "Also save each screen the route answers");
   route->add_option("--routes", route_options.routes_folder, "Folder of the chapter files")->capture_default_str();
+
+  auto* rooms =
+      app.add_subcommand("rooms", "Closes and opens the game in each dungeon room, at rest and about its puzzle");
+  playtest::RoomsOptions rooms_options;
+  rooms->add_option("--out", rooms_options.out_folder, "Folder for the screenshot of a room that does not hold")
+      ->capture_default_str();
+  rooms->add_option("--room", rooms_options.only, "Only this room, 0 to 24");
 
   auto* bench = app.add_subcommand("bench", "Measures speed and memory in the optimised build and prints a table");
   playtest::BenchOptions bench_options;
@@ -104,6 +112,8 @@ int Run(int argc, char** argv) {
     ok = playtest::RunMonkey(driver, monkey_options);
   } else if (*gallery) {
     ok = playtest::RunGallery(driver, gallery_folder, gallery_options);
+  } else if (*rooms) {
+    ok = playtest::RunRooms(settings, rooms_options);
   } else if (*bench) {
     ok = playtest::RunBench(settings, bench_options);
   }
