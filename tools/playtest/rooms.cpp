@@ -45,9 +45,14 @@ constexpr double kSceneAtLeast = 2;
 constexpr int kTapsAtMost = 6;
 
 struct Room {
-  int section;
-  // Work done first, which the room keeps (a rock broken to bring its puzzle up).
+  int section = 0;
+  // Work done first (a blocker cleared, a rock broken to bring a puzzle up), then switches worked once (a lever):
+  // the closes must keep it.
   std::vector<std::string> setup;
+  std::vector<std::string> switches;
+  // Whether a load sets up more of what the work brings than the work shows at once (so the room is looked at as
+  // a load leaves it).
+  bool setup_grows_on_load = false;
   // Puzzle taps that leave it unsolved, made before the first close: the puzzle must start afresh after it.
   std::vector<std::string> wrong;
   // A load leaves a spoilt puzzle spoilt; it starts afresh when he walks into the room again.
@@ -87,25 +92,43 @@ std::string Count(game::ItemType item) { return "ITEM_COUNT_" + std::to_string(e
 // Every room; those with a puzzle are broken wrong, closed, solved, closed again and left by the way it opens.
 std::vector<Room> Rooms() {
   std::vector<Room> rooms;
-  for (int s = 0; s < Dangeon::NORMAL_STAGE_SECTION_MAX; ++s) rooms.push_back(Room{s});
-  rooms[4] = {4, {}, Stones({1}), true, Stones({0, 1, 2, 3, 4}), true, "move_spot_0_11", 9, {}};
-  rooms[6] = {6, {}, Stones({28}), false, Stones({31, 44, 28, 46, 34}), true, {}, -1, {}};
-  // The crossing's stones come up once its great rock is broken.
-  rooms[9] = {9, {"dangeon_rock_0_35"}, Stones({10}), false, Stones({9, 10, 12, 11}), true, "move_spot_0_20", 8, {}};
-  rooms[11] = {11, {"dangeon_ivy_0_49"}, {}, false, {"lever_1"}, false, {}, -1, {}};
+  for (int s = 0; s < Dangeon::NORMAL_STAGE_SECTION_MAX; ++s) rooms.push_back(Room{.section = s});
+  // The fall of stones in the bottom drift (its two eastern stones are down already), then the mine car's lever.
+  rooms[1] = {.section = 1, .setup = {"dangeon_rock_0_2", "dangeon_rock_0_3"}, .switches = {"lever_0"}};
+  rooms[2] = {.section = 2, .setup = {"dangeon_tree_0_14"}, .out = "move_spot_0_3", .out_to = 3};
+  rooms[3] = {.section = 3,
+              .setup = {"dangeon_ivy_0_0", "dangeon_ivy_0_1", "dangeon_ivy_0_2"},
+              .out = "move_spot_0_9",
+              .out_to = 4};
+  rooms[4] = {.section = 4,
+              .wrong = Stones({1}),
+              .afresh_on_entry = true,
+              .solve = Stones({0, 1, 2, 3, 4}),
+              .out = "move_spot_0_11",
+              .out_to = 9};
+  rooms[6] = {.section = 6, .wrong = Stones({28}), .solve = Stones({31, 44, 28, 46, 34})};
+  // The crossing's stones come up once its great rock is broken, and a load puts the pieces in the water too.
+  rooms[9] = {.section = 9,
+              .setup = {"dangeon_rock_0_35"},
+              .setup_grows_on_load = true,
+              .wrong = Stones({10}),
+              .solve = Stones({9, 10, 12, 11}),
+              .out = "move_spot_0_20",
+              .out_to = 8};
+  rooms[11] = {.section = 11, .setup = {"dangeon_ivy_0_49"}, .solve = {"lever_1"}, .taken = false};
   // Four books held clear the stand before the stones.
-  rooms[12] = {12,
-               {},
-               Stones({13}),
-               false,
-               Stones({23, 14, 20, 17, 16}),
-               true,
-               {},
-               -1,
-               {{Count(game::ItemType::AlchemyBook), "4"}}};
+  rooms[12] = {.section = 12,
+               .wrong = Stones({13}),
+               .solve = Stones({23, 14, 20, 17, 16}),
+               .store = {{Count(game::ItemType::AlchemyBook), "4"}}};
   // The book behind the falls; the terrace's flying foes want a sword past the second cap.
-  rooms[17] = {17, {}, {}, false, {"alchemy_book_3"}, true, {}, -1, {{"ITEM_LEVEL_RELEASE_0", "2"}}};
-  rooms[21] = {21, {}, {"lab_culturemedium_0"}, false, Dishes(), false, "move_spot_0_46", 22, {}};
+  rooms[17] = {.section = 17, .solve = {"alchemy_book_3"}, .store = {{"ITEM_LEVEL_RELEASE_0", "2"}}};
+  rooms[21] = {.section = 21,
+               .wrong = {"lab_culturemedium_0"},
+               .solve = Dishes(),
+               .taken = false,
+               .out = "move_spot_0_46",
+               .out_to = 22};
   return rooms;
 }
 
@@ -172,6 +195,9 @@ std::map<std::string, std::string> Look(Driver& driver, int section) {
                   std::round(at.x), std::round(at.y));
     seen[o->name()] = line;
   }
+  // What the dungeon keeps outside its objects.
+  if (const game::Data* d = Saved(); d && d->dangeondata)
+    seen["(mine car lever)"] = d->dangeondata->IsMineCarLeverOn() ? "on" : "off";
   return seen;
 }
 
@@ -226,9 +252,15 @@ class RoomCheck {
 
     if (!PassagesInSight()) return false;
     for (const std::string& tap : room_.setup)
+      if (!Deed(tap, true)) return false;
+    const auto before_switches = Look(driver_, s);
+    for (const std::string& tap : room_.switches)
       if (!Deed(tap)) return false;
-    // What the setting-up work brings is looked at as a load sets it up.
-    if (!room_.setup.empty() && !Close(true)) return false;
+    // A switch acts as its animation ends.
+    if (!room_.switches.empty()) driver_.Wait(kSceneAtLeast);
+    if (!room_.switches.empty() && Differences(before_switches, Look(driver_, s)).empty())
+      return Fail("is not changed by its switches");
+    if (room_.setup_grows_on_load && !Close(true)) return false;
     const auto fresh = Look(driver_, s);
     for (const std::string& tap : room_.wrong)
       if (!Deed(tap)) return false;
