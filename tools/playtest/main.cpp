@@ -54,13 +54,6 @@ int Run(int argc, char** argv) {
   route->add_flag("--screens", route_options.screen_shots, "Also save each screen the route answers");
   route->add_option("--routes", route_options.routes_folder, "Folder of the chapter files")->capture_default_str();
 
-  auto* rooms =
-      app.add_subcommand("rooms", "Closes and opens the game in each dungeon room, at rest and about its puzzle");
-  playtest::RoomsOptions rooms_options;
-  rooms->add_option("--out", rooms_options.out_folder, "Folder for the screenshot of a room that does not hold")
-      ->capture_default_str();
-  rooms->add_option("--room", rooms_options.only, "Only this room, 0 to 24");
-
   auto* bench = app.add_subcommand("bench", "Measures speed and memory in the optimised build and prints a table");
   playtest::BenchOptions bench_options;
   bench->add_option("--scenes", bench_options.scenes_folder, "Folder of the scripts that set up each scene")
@@ -79,6 +72,13 @@ int Run(int argc, char** argv) {
       ->capture_default_str();
   monkey->add_option("--progress", monkey_options.progress_every, "A line every that many frames");
   monkey->add_flag("--trace", monkey_options.trace, "Every action on standard error");
+
+  auto* rooms =
+      app.add_subcommand("rooms", "Closes and opens the game in each dungeon room, at rest and about its puzzle");
+  playtest::RoomsOptions rooms_options;
+  rooms->add_option("--out", rooms_options.out_folder, "Folder for the screenshot of a room that does not hold")
+      ->capture_default_str();
+  rooms->add_option("--room", rooms_options.only, "Only this room, 0 to 24");
 
   CLI11_PARSE(app, argc, argv);
 
