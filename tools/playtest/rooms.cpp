@@ -217,49 +217,69 @@ class RoomCheck {
       : driver_(Fresh(settings)), options_(options), room_(room) {}
 
   bool Run() {
+    if (!Wake()) return false;
+    FindWays();
+    return PassagesInSight() && WorkThenClose() && SolveThenClose() && KillHalfwayOut();
+  }
+
+ private:
+  // From a save made for the room, on the node where a walk into it sets him down: the tools, the room, the
+  // hearts for its foes.
+  bool Wake() {
     const int s = room_.section;
-    for (const auto& [key, value] :
-         std::map<std::string, std::string>{{"AREA", "4"},
-                                            {"REGION", "2"},
-                                            {"OPENING", "0"},
-                                            {"HEART_MAX", "40"},
-                                            {"HEART_CUR", "40"},
-                                            {Count(game::ItemType::Sword), "1"},
-                                            {"ITEM_LEVEL_0", "99"},
-                                            {"ITEM_LEVEL_RELEASE_0", "1"},
-                                            {Count(game::ItemType::Axe), "1"},
-                                            {"ITEM_LEVEL_2", "5"},
-                                            {Count(game::ItemType::Pickaxe), "1"},
-                                            {"ITEM_LEVEL_3", "8"},
-                                            {"CURRENT_SECTION", std::to_string(s)},
-                                            {"CH_NODE_ID_0_0", std::to_string(Dangeon::EntryNodeOf(s))}})
-      driver_.Store(key, value);
+    // The sword as high as its cap stage allows.
+    const std::map<std::string, std::string> entries = {{"AREA", "4"},
+                                                        {"REGION", "2"},
+                                                        {"OPENING", "0"},
+                                                        {"HEART_MAX", "40"},
+                                                        {"HEART_CUR", "40"},
+                                                        {Count(game::ItemType::Sword), "1"},
+                                                        {"ITEM_LEVEL_0", "99"},
+                                                        {"ITEM_LEVEL_RELEASE_0", "1"},
+                                                        {Count(game::ItemType::Axe), "1"},
+                                                        {"ITEM_LEVEL_2", "5"},
+                                                        {Count(game::ItemType::Pickaxe), "1"},
+                                                        {"ITEM_LEVEL_3", "8"},
+                                                        {"CURRENT_SECTION", std::to_string(s)},
+                                                        {"CH_NODE_ID_0_0", std::to_string(Dangeon::EntryNodeOf(s))}};
+    for (const auto& [key, value] : entries) driver_.Store(key, value);
     for (const auto& [key, value] : room_.store) driver_.Store(key, value);
     std::string error;
     if (!driver_.EnsureBooted(error)) return Fail("does not boot: " + error);
-    if (!Settled("woken in it")) return false;
+    return Settled("woken in it");
+  }
 
-    // The way he came in by and the room it leads back to; the way out at the end, unless the room names one.
-    const Dangeon::NextSection* way_in = nullptr;
-    for (const auto& [id, next] : Dangeon::SectionMoveMap0)
-      if (next.section == s && !way_in) way_in = &next;
-    const auto way_back = way_in ? Dangeon::SectionMoveMap0.find(way_in->id) : Dangeon::SectionMoveMap0.end();
-    if (way_back == Dangeon::SectionMoveMap0.end()) return Fail("has no way back out");
-    const std::string back = "move_spot_0_" + std::to_string(way_in->id);
-    const int behind = way_back->second.section;
-    const std::string out = room_.out.empty() ? back : room_.out;
-    const int to = room_.out.empty() ? behind : room_.out_to;
+  // The walk he came in by, the passage back and the room behind it; the way out at the end, unless the room
+  // names one.
+  void FindWays() {
+    const int s = room_.section;
+    for (const auto& [id, next] : Dangeon::SectionMoveMap0) {
+      if (next.section != s) continue;
+      const auto back = Dangeon::SectionMoveMap0.find(next.id);
+      if (back == Dangeon::SectionMoveMap0.end()) continue;
+      in_ = "move_spot_0_" + std::to_string(id);
+      back_ = "move_spot_0_" + std::to_string(next.id);
+      behind_ = back->second.section;
+      break;
+    }
+    out_ = room_.out.empty() ? back_ : room_.out;
+    out_to_ = room_.out.empty() ? behind_ : room_.out_to;
+  }
 
-    if (!PassagesInSight()) return false;
+  // The room's work and its wrong taps, then a quit and a kill: what the work did stays, a spoilt puzzle starts
+  // afresh (on the load, or on walking in again where the load leaves it spoilt).
+  bool WorkThenClose() {
+    const int s = room_.section;
     for (const std::string& tap : room_.setup)
       if (!Deed(tap, true)) return false;
     const auto before_switches = Look(driver_, s);
     for (const std::string& tap : room_.switches)
       if (!Deed(tap)) return false;
-    // A switch acts as its animation ends.
-    if (!room_.switches.empty()) driver_.Wait(kSceneAtLeast);
-    if (!room_.switches.empty() && Differences(before_switches, Look(driver_, s)).empty())
-      return Fail("is not changed by its switches");
+    if (!room_.switches.empty()) {
+      // A switch acts as its animation ends.
+      driver_.Wait(kSceneAtLeast);
+      if (Differences(before_switches, Look(driver_, s)).empty()) return Fail("is not changed by its switches");
+    }
     if (room_.setup_grows_on_load && !Close(true)) return false;
     const auto fresh = Look(driver_, s);
     for (const std::string& tap : room_.wrong)
@@ -271,63 +291,58 @@ class RoomCheck {
       if (const std::string d = Differences(fresh, Look(driver_, s)); !d.empty())
         return Fail("does not come back as it first stood after " + What(flush) + ":" + d);
     }
-    if (room_.afresh_on_entry) {
-      // The load leaves the spoilt puzzle as it was; walking out and in again sets it up afresh.
-      if (!WalkOut(s, back, behind)) return false;
-      std::string in;
-      for (const auto& [id, next] : Dangeon::SectionMoveMap0)
-        if (next.section == s && next.id == way_in->id) in = "move_spot_0_" + std::to_string(id);
-      if (!WalkOut(behind, in, s)) return false;
-      if (const std::string d = Differences(fresh, Look(driver_, s)); !d.empty())
-        return Fail("does not stand afresh when entered again after a close:" + d);
-    }
+    if (!room_.afresh_on_entry) return true;
+    if (back_.empty()) return Fail("has no way out to walk in again by");
+    if (!WalkOut(s, back_, behind_) || !WalkOut(behind_, in_, s)) return false;
+    if (const std::string d = Differences(fresh, Look(driver_, s)); !d.empty())
+      return Fail("does not stand afresh when entered again after a close:" + d);
+    return true;
+  }
 
-    if (!room_.solve.empty()) {
-      for (const std::string& tap : room_.solve)
-        if (!Deed(tap, room_.taken)) return false;
-      // The puzzle's scene plays out before the room is looked at.
-      if (!WaitFor(
-              driver_, [&] { return Solved(); }, kDeedAtMost))
-        return Fail("is not solved by its answer");
-      driver_.Wait(kSceneAtLeast);
-      if (!WaitFor(
-              driver_, [&] { return InPlay(driver_); }, kDeedAtMost))
-        return Fail("does not give play back once solved");
-      const auto solved = Look(driver_, s);
-      for (const bool flush : {true, false}) {
-        if (!Close(flush)) return false;
-        if (!Solved()) return Fail("forgets its solved puzzle after " + What(flush));
-        if (const std::string d = Differences(solved, Look(driver_, s)); !d.empty())
-          return Fail("once solved, after " + What(flush) + " stands otherwise than the puzzle left it:" + d);
-      }
+  // The answer, its scene played out, then a quit and a kill: the puzzle stays solved and the room as it left it.
+  bool SolveThenClose() {
+    if (room_.solve.empty()) return true;
+    for (const std::string& tap : room_.solve)
+      if (!Deed(tap, room_.taken)) return false;
+    if (!Until([&] { return Solved(); }, kDeedAtMost)) return Fail("is not solved by its answer");
+    driver_.Wait(kSceneAtLeast);
+    if (!Ready("once solved")) return false;
+    const auto solved = Look(driver_, room_.section);
+    for (const bool flush : {true, false}) {
+      if (!Close(flush)) return false;
+      if (!Solved()) return Fail("forgets its solved puzzle after " + What(flush));
+      if (const std::string d = Differences(solved, Look(driver_, room_.section)); !d.empty())
+        return Fail("once solved, after " + What(flush) + " stands otherwise than the puzzle left it:" + d);
     }
+    return true;
+  }
 
-    // Killed halfway through the walk out, he wakes on one side of the passage or the other, inside that room,
-    // and walks on.
-    if (!Ready("before " + out) || !Tap(s, out)) return false;
-    if (!WaitFor(
-            driver_, [] { return Dangeon::IsMobing(); }, kDeedAtMost))
-      return Fail("does not start the walk out by " + out);
+  // Killed halfway through the walk out, he wakes on one side of the passage or the other, inside that room, and
+  // walks on.
+  bool KillHalfwayOut() {
+    const int s = room_.section;
+    if (out_.empty() || out_to_ < 0) return Fail("has no passage to walk out by");
+    if (!Ready("before " + out_) || !Tap(s, out_)) return false;
+    if (!Until([] { return Dangeon::IsMobing(); }, kDeedAtMost)) return Fail("does not start the walk out by " + out_);
     driver_.Wait(kIntoSlide);
+    std::string error;
+    const std::string when = "killed halfway out by " + out_;
     if (!driver_.Restart(false, error)) return Fail("does not boot again: " + error);
-    if (!WaitFor(
-            driver_, [&] { return InPlay(driver_); }, kLoadAtMost))
-      return Fail("killed halfway out by " + out + ", play does not come back");
+    if (!Ready(when)) return false;
     const int now = SavedSection();
-    if (now != s && now != to)
-      return Fail("killed halfway out by " + out + ", he wakes in room " + std::to_string(now));
+    if (now != s && now != out_to_) return Fail(when + ", he wakes in room " + std::to_string(now));
     if (!Inside(now, SavedNode()))
-      return Fail("killed halfway out by " + out + ", he stands on node " + std::to_string(SavedNode()) +
-                  " outside room " + std::to_string(now));
-    if (now == s && !WalkOut(s, out, to)) return false;
+      return Fail(when + ", he stands on node " + std::to_string(SavedNode()) + " outside room " + std::to_string(now));
+    if (now == s && !WalkOut(s, out_, out_to_)) return false;
     std::printf("room %d: comes back%s%s; killed halfway out by %s he woke in room %d%s\n", s,
                 room_.wrong.empty() ? "" : " afresh after wrong taps",
-                room_.solve.empty() ? "" : " and solved after its answer", out.c_str(), now,
+                room_.solve.empty() ? "" : " and solved after its answer", out_.c_str(), now,
                 now == s ? " and walked out" : "");
     return true;
   }
 
- private:
+  bool Until(const std::function<bool()>& goal, double at_most) { return WaitFor(driver_, goal, at_most); }
+
   static Settings Fresh(Settings settings) {
     settings.save_folder.clear();
     return settings;
@@ -354,9 +369,7 @@ class RoomCheck {
 
   // Play has come back, in this room, with the castaway inside it.
   bool Settled(const std::string& when) {
-    if (!WaitFor(
-            driver_, [&] { return InPlay(driver_); }, kLoadAtMost))
-      return Fail(when + ", play does not come back");
+    if (!Until([&] { return InPlay(driver_); }, kLoadAtMost)) return Fail(when + ", play does not come back");
     if (SavedSection() != room_.section) return Fail(when + ", he wakes in room " + std::to_string(SavedSection()));
     if (!Inside(room_.section, SavedNode()))
       return Fail(when + ", he stands on node " + std::to_string(SavedNode()) + " outside it");
@@ -384,8 +397,7 @@ class RoomCheck {
       if (!Ready("before " + name)) return false;
       if (!Tap(room_.section, name)) return false;
       driver_.Wait(kLook);
-      if (!WaitFor(
-              driver_, [&] { return InPlay(driver_) || Dangeon::GetInstance()->gimmick_success; }, kDeedAtMost))
+      if (!Until([&] { return InPlay(driver_) || Dangeon::GetInstance()->gimmick_success; }, kDeedAtMost))
         return Fail("is not done with " + name);
       if (!again_while_standing || Dangeon::GetInstance()->gimmick_success) return true;
       const engine::Object* o = driver_.Find(Props(room_.section, name));
@@ -412,26 +424,24 @@ class RoomCheck {
   }
 
   bool Ready(const std::string& when) {
-    if (WaitFor(
-            driver_, [&] { return InPlay(driver_); }, kDeedAtMost))
-      return true;
-    return Fail("does not give play back " + when);
+    if (Until([&] { return InPlay(driver_); }, kDeedAtMost)) return true;
+    return Fail(when + ", play does not come back");
   }
 
   // Out of room `from` by its passage into room `to`.
   bool WalkOut(int from, const std::string& passage, int to) {
     for (int tries = 0; tries < 3; ++tries) {
       if (!Ready("before " + passage) || !Tap(from, passage)) return false;
-      if (WaitFor(
-              driver_, [&] { return SavedSection() == to && InPlay(driver_); }, kWalkAtMost))
-        return true;
+      if (Until([&] { return SavedSection() == to && InPlay(driver_); }, kWalkAtMost)) return true;
     }
-    return Fail("is not left by " + passage + " for room " + std::to_string(to));
+    return Fail("is not left by " + passage + " of room " + std::to_string(from) + " for room " + std::to_string(to));
   }
 
   Driver driver_;
   const RoomsOptions& options_;
   const Room& room_;
+  std::string in_, back_, out_;
+  int behind_ = -1, out_to_ = -1;
 };
 
 }  // namespace
