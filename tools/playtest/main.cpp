@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "gallery.h"
 #include "monkey.h"
+#include "rooms.h"
 #include "route.h"
 #include "script.h"
 #include "shell/game_process.h"
@@ -72,6 +73,13 @@ int Run(int argc, char** argv) {
   monkey->add_option("--progress", monkey_options.progress_every, "A line every that many frames");
   monkey->add_flag("--trace", monkey_options.trace, "Every action on standard error");
 
+  auto* rooms =
+      app.add_subcommand("rooms", "Closes and opens the game in each dungeon room, at rest and about its puzzle");
+  playtest::RoomsOptions rooms_options;
+  rooms->add_option("--out", rooms_options.out_folder, "Folder for the screenshot of a room that does not hold")
+      ->capture_default_str();
+  rooms->add_option("--room", rooms_options.only, "Only this room, 0 to 24");
+
   CLI11_PARSE(app, argc, argv);
 
   if (std::sscanf(size.c_str(), "%dx%d", &settings.width, &settings.height) != 2) {
@@ -104,6 +112,8 @@ int Run(int argc, char** argv) {
     ok = playtest::RunMonkey(driver, monkey_options);
   } else if (*gallery) {
     ok = playtest::RunGallery(driver, gallery_folder, gallery_options);
+  } else if (*rooms) {
+    ok = playtest::RunRooms(settings, rooms_options);
   } else if (*bench) {
     ok = playtest::RunBench(settings, bench_options);
   }
