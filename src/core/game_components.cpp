@@ -67,6 +67,7 @@
 #include "ui/ui_change.h"
 #include "ui/ui_coin.h"
 #include "ui/ui_debug.h"
+#include "ui/ui_effect.h"
 #include "ui/ui_failures.h"
 #include "ui/ui_game_over.h"
 #include "ui/ui_heart.h"
@@ -197,6 +198,7 @@ void RegisterGameComponents() {
   AlchemyTimer::Register(r);
   UIReward::Register(r);
   UICoin::Register(r);
+  UIEffect::Register(r);
   UIItem::Register(r);
   UIManufact::Register(r);
   LevelUp::Register(r);

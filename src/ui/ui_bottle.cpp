@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
 #include "ui/ui.h"
+#include "ui/ui_effect.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_progress.h"
 #include "world/map.h"
@@ -242,7 +243,7 @@ void UIBottle::BottleMessage::Close() {
   }
   UI::SetFilm(false, false);
   SetNextBottle();
-  // The effect's indicator on the HUD starts here once it is on the scene.
+  SetEffect();
   UIBottle* bottle = instance.get();
   if (!bottle) return;
   if (engine::Object* obj = bottle->bottle_obj.get()) {
@@ -253,6 +254,8 @@ void UIBottle::BottleMessage::Close() {
   if (TouchEvent* t = bottle->touch.get()) t->SetEnabled(false);
   bottle->Onclose();
 }
+
+void UIBottle::BottleMessage::SetEffect() { UIEffect::Show(); }
 
 void UIBottle::BottleMessage::SetNextBottle() {
   if (UIBottle* bottle = instance.get()) bottle->is_wait = true;

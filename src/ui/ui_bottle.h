@@ -39,6 +39,8 @@ class UIBottle : public Updater {
     /// Gives play back, parks the bottle and scales the card out.
     void Close();
     void SetNextBottle();
+    /// Sets the chosen bonus going on the HUD indicator.
+    void SetEffect();
 
     engine::Handle<CustomText> message;
     engine::Handle<engine::Object> root;
