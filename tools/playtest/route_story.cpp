@@ -1089,8 +1089,8 @@ class StoryStep {
       // Idle, or rising at another pool than the one it sank in: the walk there may start.
       const bool up = k && k->node &&
                       (k->state == CharacterState::Idle || (k->state == CharacterState::Invincible && point != left));
-      const bool free = hero && hero->node && player_.Ready() && !ChaserBeside(*hero);
-      if (k && !up && free)
+      const bool can_walk = hero && hero->node && player_.Ready() && !ChaserBeside(*hero);
+      if (k && !up && can_walk)
         if (const game::Enemy* chaser = NearChaser(*hero))
           if (const auto ground = GroundBeside(*chaser)) {
             // While it sinks or waits under water, he meets the chaser nearest him before it can stop a walk at
@@ -1102,7 +1102,7 @@ class StoryStep {
             });
             continue;
           }
-      if (k && !up && free && left >= 0 && !waited) {
+      if (k && k->node && !up && can_walk && left >= 0 && !waited) {
         waited = true;
         if (const auto spot = WaitingPlace(left)) {
           const int sank = k->node->id;
@@ -1114,7 +1114,7 @@ class StoryStep {
           continue;
         }
       }
-      if (!up || !free || game::EnemyKraken::IsHit(hero->node->id)) {
+      if (!up || !can_walk || game::EnemyKraken::IsHit(hero->node->id)) {
         // It is sinking or under water, or he stands where it can be struck, or a chaser stands beside him: he
         // swings by himself.
         player_.WaitFor([] { return false; }, kLook);
