@@ -119,6 +119,9 @@ void PropsObstacle::FinishedAction(CharacterState action, Character* ch) {
   if (props_data != nullptr && state) props_data->SetState(*state, type, category, id, State::NotExist);
   if (type == Type::TreasureBox && data != nullptr && data->property->vase_tap == 0) data->property->SetVaseTap(1);
   if (type == Type::Prison_0) SetFeelHappy();
+  // Past the first wall the underground's own foes begin to come out.
+  if (type == Type::DefensiveWall_0 && id == 0)
+    Events::Fire(EventsTrigger::FirstFairyRescue, area, region, nullptr, false);
   if (type == Type::Prison_0 && id >= 0 && id < kCagesWithAchievement) CheckGCAchievement();
   if (type == Type::Increasing_Coins) IncreasingCoins::SetStartTime();
   if (data != nullptr) data->Save();

@@ -144,6 +144,19 @@ TEST_F(PropsObstacleTest, ABrokenCageCheersItsOwnFairiesAndNoOthers) {
   EXPECT_EQ(marks, (std::vector<engine::Vec2>{engine::Vec2{100, 20} + lift, engine::Vec2{110, 20} + lift}));
 }
 
+TEST_F(PropsObstacleTest, OnlyTheFirstDefensiveWallLetsTheUndergroundsFoesOut) {
+  PropsObstacle* inner = MakeObstacle(Type::DefensiveWall_0, 1, ItemType::Rock, 3);
+  PropsObstacle* first = MakeObstacle(Type::DefensiveWall_0, 0, ItemType::Rock, 3);
+  pm_->Prepare();
+  const auto rescued = [&] { return game_.Saved().events->IsOccured(EventsTrigger::FirstFairyRescue); };
+  inner->FinishedAction(CharacterState::Mining, nullptr);
+  EXPECT_FALSE(rescued());
+  first->FinishedAction(CharacterState::Mining, nullptr);
+  EXPECT_TRUE(rescued());
+  // It is kept with the save, so it outlives the scene.
+  EXPECT_EQ(Data::GetInt(Prefix::EVENT, 0, {engine::ToInt(EventsTrigger::FirstFairyRescue)}), 1);
+}
+
 TEST_F(PropsObstacleTest, EveryChangeOfTheMineBringsTheTreasureBoxOutTwoSecondsLater) {
   UI::instance = engine::Object::Create(std::string(UI::kObjectName))->AddComponent<UI>();
   Make(Type::Mine, Category::Art, 0);

@@ -21,6 +21,7 @@
 #include "actors/enemy_manager.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
+#include "core/utils.h"
 #include "driver.h"
 #include "dungeon/dangeon.h"
 #include "engine/enum.h"
@@ -42,6 +43,7 @@
 #include "ui/ui_heart.h"
 #include "ui/ui_heart_store.h"
 #include "ui/ui_manufact.h"
+#include "ui/ui_timer.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/map.h"
@@ -78,9 +80,9 @@ constexpr const char* kBeachTent = "props_spot/tent_0_0";
 constexpr int kBarrenFloors = 30;  // floors in a row that bring none of the item before the vases step gives up
 constexpr int kElevatorStep = game::UILaboElevator::kFloorStep;
 constexpr int kDeepestElevator = 20;
-constexpr int kFallRocks = 3;
-constexpr int kMaxRoomHops = 60;  // rooms a walk through the dungeon may pass before it counts as lost  // the rocks
-                                  // that fall between the underground's pools during the countdown
+constexpr int kFallRocks = 3;     // the rocks that fall between the underground's pools during the countdown
+constexpr int kFar = 99;          // steps counted for a walk the search does not find
+constexpr int kMaxRoomHops = 60;  // rooms a walk through the dungeon may pass before it counts as lost
 
 game::Data* Saved() { return game::DataHolder::Get(); }
 
@@ -1058,30 +1060,41 @@ class StoryStep {
   }
 
   // Wherever the Kraken waits, the castaway walks onto one of the nodes it can be struck from there and strikes on
-  // his own; it sinks after each blow and rises elsewhere. The cave's chasers come at him all the while: one that
-  // reaches him stops his walk, and the player lets him beat it before he sends him on.
+  // his own; it sinks after each blow and rises elsewhere. While it is under water he walks to where the other pools
+  // lie nearest on foot, and as soon as it comes up he sets off for it. The cave's chasers come at him all the
+  // while: he meets the one nearest him while it is under water, and one that reaches him on his way stops his walk
+  // until he has beaten it.
   bool Kraken(std::string& why) {
     const auto kraken = [] { return game::EnemyKraken::instance.get(); };
     const auto fallen = [&] { return kraken() && kraken()->state == CharacterState::Death; };
-    int misses = 0;  // walks that never brought him onto a node it can be struck from
+    int misses = 0;       // walks that never brought him onto a node it can be struck from
+    int left = -1;        // the appear point it waited at last, where it sinks after a blow
+    bool waited = false;  // he has gone to wait for its next rise since it waited there
     while (!fallen()) {
       if (Fell(Region::Field)) {
-        why = "the castaway fell in the fight with the Kraken; " + player_.Busy();
+        why = "the castaway fell in the fight with the Kraken" + KrakenLeft() + "; " + player_.Busy();
         return false;
       }
       if (OutOfTime(why)) {
-        if (const game::EnemyKraken* k = kraken())
-          why += "; the Kraken has " + std::to_string(k->cur_power) + " hit points left";
-        why += "; " + player_.Busy();
+        why += KrakenLeft() + "; " + player_.Busy();
         return false;
       }
       const game::EnemyKraken* k = kraken();
       const game::CharacterMain* hero = game::Manager::Main();
-      if (k && k->state != CharacterState::Idle && hero && hero->node && player_.Ready() && !ChaserBeside(*hero))
+      const int point = k && k->node ? game::EnemyKraken::GetPointId(k->node->id) : -1;
+      if (k && k->state == CharacterState::Idle && point != left) {
+        left = point;
+        waited = false;
+      }
+      // Idle, or rising at another pool than the one it sank in: the walk there may start.
+      const bool up = k && k->node &&
+                      (k->state == CharacterState::Idle || (k->state == CharacterState::Invincible && point != left));
+      const bool can_walk = hero && hero->node && player_.Ready() && !ChaserBeside(*hero);
+      if (k && !up && can_walk)
         if (const game::Enemy* chaser = NearChaser(*hero))
           if (const auto ground = GroundBeside(*chaser)) {
-            // While it sinks, waits under water or rises, he meets the chaser nearest him before it can stop a
-            // walk at the Kraken.
+            // While it sinks or waits under water, he meets the chaser nearest him before it can stop a walk at
+            // the Kraken.
             WalkTill(*ground, [&] {
               const game::EnemyKraken* now = kraken();
               const game::CharacterMain* h = game::Manager::Main();
@@ -1089,14 +1102,24 @@ class StoryStep {
             });
             continue;
           }
-      if (!k || k->state != CharacterState::Idle || !k->node || !hero || !hero->node || !player_.Ready() ||
-          game::EnemyKraken::IsHit(hero->node->id) || ChaserBeside(*hero)) {
-        // It is rising, sinking or under water, or he stands where it can be struck, or a chaser stands beside him:
-        // he swings by himself.
+      if (k && k->node && !up && can_walk && left >= 0 && !waited) {
+        waited = true;
+        if (const auto spot = WaitingPlace(left)) {
+          const int sank = k->node->id;
+          WalkTill(*spot, [&] {
+            const game::EnemyKraken* now = kraken();
+            const game::CharacterMain* h = game::Manager::Main();
+            return !now || !now->node || now->node->id != sank || !h || ChaserBeside(*h);
+          });
+          continue;
+        }
+      }
+      if (!up || !can_walk || game::EnemyKraken::IsHit(hero->node->id)) {
+        // It is sinking or under water, or he stands where it can be struck, or a chaser stands beside him: he
+        // swings by himself.
         player_.WaitFor([] { return false; }, kLook);
         continue;
       }
-      const int point = game::EnemyKraken::GetPointId(k->node->id);
       std::string missed;
       const auto pixel = StrikingPlace(point, missed);
       if (!pixel) {
@@ -1105,6 +1128,11 @@ class StoryStep {
         int side = -1;  // the rock's place of work on his side
         const std::string rock = RockInTheWay(*k, side);
         if (rock.empty()) {
+          if (k->state != CharacterState::Idle) {
+            // It is still coming up; the ways may look different once it waits.
+            player_.WaitFor([] { return false; }, kLook);
+            continue;
+          }
           why = "no node from which the Kraken at node " + std::to_string(k->node->id) +
                 " can be struck shows for a tap" + missed;
           return false;
@@ -1128,9 +1156,7 @@ class StoryStep {
         if (!player_.TapAndWork(rock + "/touch", broken, why)) return false;
         if (++misses >= kMisses) {
           why = "broke the fallen rocks " + std::to_string(misses) +
-                " times and never stood where the Kraken can be "
-                "struck; " +
-                player_.Busy();
+                " times and never stood where the Kraken can be struck; " + player_.Busy();
           return false;
         }
         continue;
@@ -1139,8 +1165,8 @@ class StoryStep {
       WalkTill(*pixel, [&] {
         const game::EnemyKraken* now = kraken();
         const game::CharacterMain* h = game::Manager::Main();
-        return !now || !now->node || now->node->id != at || now->state != CharacterState::Idle ||
-               (h && h->node && game::EnemyKraken::IsHit(h->node->id));
+        const bool waits = now && (now->state == CharacterState::Idle || now->state == CharacterState::Invincible);
+        return !waits || !now->node || now->node->id != at || (h && h->node && game::EnemyKraken::IsHit(h->node->id));
       });
       const game::CharacterMain* h = game::Manager::Main();
       misses = h && h->node && game::EnemyKraken::IsHit(h->node->id) ? 0 : misses + 1;
@@ -1151,6 +1177,67 @@ class StoryStep {
       }
     }
     return true;
+  }
+
+  // What the fight had left to do when it ended short: the Kraken's hit points and the countdown's seconds.
+  static std::string KrakenLeft() {
+    std::string left;
+    if (const game::EnemyKraken* k = game::EnemyKraken::instance.get())
+      left += ", with the Kraken at " + std::to_string(k->cur_power) + " hit points";
+    if (const game::UITimer* timer = game::UITimer::instance.get();
+        timer && timer->start_timer != game::UITimer::kStopped)
+      left += " and " +
+              std::to_string(static_cast<int>(timer->time_limit) - game::Utils::PassedTime(timer->start_timer)) +
+              " s on the countdown";
+    else if (game::UITimer::GetState() == game::UITimerState::Collapse)
+      left += " when the countdown ran out";
+    return left;
+  }
+
+  // Where he waits while the Kraken is under water after sinking at appear point `left`: of the nodes it is struck
+  // from, the one whose walks to the other appear points are shortest all together. None when he stands there or no
+  // such node shows for a tap.
+  std::optional<engine::Vec2> WaitingPlace(int left) {
+    const game::CharacterMain* hero = game::Manager::Main();
+    if (!hero || !hero->node || !hero->astar) return std::nullopt;
+    if (reach_.empty()) MeasureReach(*hero);
+    std::vector<std::pair<int, int>> ranked;  // the steps to all the other points, and the node
+    for (const auto& [id, steps] : reach_) {
+      int sum = 0;
+      for (int p = 0; p < game::EnemyKraken::AppearMax; ++p)
+        if (p != left) sum += steps[static_cast<std::size_t>(p)];
+      ranked.emplace_back(sum, id);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    for (const auto& [sum, id] : ranked) {
+      if (id == hero->node->id) return std::nullopt;
+      game::AStar::Routes route;
+      if (!hero->astar->Set(route, id, {hero->node->id, hero->category}, false)) continue;
+      std::string covered;
+      if (auto pixel = driver_.PixelOfNode(id, covered)) return pixel;
+    }
+    return std::nullopt;
+  }
+
+  // For every node the Kraken is struck from, the steps of the shortest walk from there to a node each appear point
+  // is struck from (kFar where the walk search finds none), as the ways lie when the fight begins.
+  void MeasureReach(const game::CharacterMain& hero) {
+    for (const std::vector<int>& from : game::EnemyKraken::HitPos)
+      for (int id : from) {
+        if (reach_.count(id) || !hero.astar->GetNode(id)) continue;
+        std::array<int, game::EnemyKraken::AppearMax> steps{};
+        for (std::size_t p = 0; p < steps.size(); ++p) {
+          steps[p] = kFar;
+          for (int to : game::EnemyKraken::HitPos[p]) {
+            game::AStar::Routes route;
+            if (to == id)
+              steps[p] = 0;
+            else if (hero.astar->Set(route, to, {id, hero.category}, false))
+              steps[p] = std::min(steps[p], static_cast<int>(route.size()));
+          }
+        }
+        reach_[id] = steps;
+      }
   }
 
   // Sends the castaway off with a tap at `pixel` and waits until `there` holds or his walk has ended short of it:
@@ -1256,6 +1343,7 @@ class StoryStep {
   const RouteStep& step_;
   double limit_;
   double start_;
+  std::map<int, std::array<int, game::EnemyKraken::AppearMax>> reach_;  // by node the Kraken is struck from
 };
 
 }  // namespace
