@@ -41,6 +41,8 @@ class TextData {
   static const std::string& GetWaitForUpdate(Lang lang);
   static const std::string& GetGameOver();
   static const std::string& GetGameOverVideoText();
+  /// The game-over line after the submarine sinks, which costs no coins.
+  static const std::string& GetGameOverSunk();
   static const std::string& GetItem(ItemType item);
   static const std::string& GetSellText();
   static const std::string& GetLaboLabel(LaboFloorType floor);

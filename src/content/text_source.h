@@ -44,6 +44,7 @@ struct TextSource {
   const Row* EndingDangeonText_2;
   const Row* GameOverText;
   const Row* GameOverVideoText;
+  const Row* GameOverSunkText;
   Keyed<engine::kCount<ItemType>> Items;
   const char* Sell;
   const Row* SellText;

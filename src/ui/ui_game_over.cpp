@@ -40,7 +40,7 @@ void UIGameOver::SetPenalties() {
   data->property->DelCoin(penalties_coin);
 }
 
-UIGameOver* UIGameOver::Show(const Action& /*callback*/) {
+UIGameOver* UIGameOver::Show(const Action& /*callback*/, bool sunk) {
   UI* ui = UI::Instance();
   engine::Object* made = ui ? Utils::Load(kTemplate, &ui->object()) : nullptr;
   UIGameOver* screen = made ? made->GetComponent<UIGameOver>() : nullptr;
@@ -50,12 +50,12 @@ UIGameOver* UIGameOver::Show(const Action& /*callback*/) {
   }
   instance = screen;
   screen->data = DataHolder::Get();
-  screen->_Init();
+  screen->_Init(sunk);
   screen->_Show();
   return screen;
 }
 
-void UIGameOver::_Init() {
+void UIGameOver::_Init(bool sunk) {
   b_ok = Utils::GetComponent<engine::SpriteRenderer>(&object(), kOk);
   touch_ok = Utils::GetComponent<TouchEvent>(&object(), kOk);
   text = Utils::GetComponent<CustomText>(&object(), kText);
@@ -72,7 +72,7 @@ void UIGameOver::_Init() {
     t->ClickUp.Add([self] {
       if (UIGameOver* s = self.get()) s->OnPlay();
     });
-  if (CustomText* t = text.get()) t->SetText(TextData::GetGameOver(), -1);
+  if (CustomText* t = text.get()) t->SetText(sunk ? TextData::GetGameOverSunk() : TextData::GetGameOver(), -1);
   if (CustomText* t = video_text.get()) t->SetText(TextData::GetGameOverVideoText(), -1);
   if (engine::Object* v = video_t.get()) v->SetActive(false);
 }

@@ -20,7 +20,8 @@ class Data;
 class TouchEvent;
 
 /// The screen after the hero's death: it says that half the coins are lost, offers a video to keep them, and
-/// goes on through the boot scene, which opens the area the death left in the saved state.
+/// goes on through the boot scene, which opens the area the death left in the saved state. After the submarine
+/// sinks it says instead that the coins are kept, for that loss takes none.
 class UIGameOver : public Updater {
  public:
   using Action = std::function<void()>;
@@ -37,7 +38,7 @@ class UIGameOver : public Updater {
 
   /// Takes half the saved coins (the odd one stays) and keeps the amount for the screen; the caller saves.
   static void SetPenalties();
-  static UIGameOver* Show(const Action& callback);
+  static UIGameOver* Show(const Action& callback, bool sunk = false);
   /// Waits for the coin counter to finish, then reloads through the boot scene.
   static engine::Routine Load();
   static UIGameOver* Instance() { return instance.get(); }
@@ -60,7 +61,7 @@ class UIGameOver : public Updater {
   engine::Handle<CustomText> video_text;
 
  private:
-  void _Init();
+  void _Init(bool sunk);
   void _Show();
   void SetButtons(bool enabled);
   void Leave();

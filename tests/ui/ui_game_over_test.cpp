@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/custom_text.h"
+#include "content/text_data.h"
+#include "engine/text/text_mesh.h"
 #include "ui/ui_coin.h"
 #include "ui_fixture.h"
 
@@ -42,6 +45,17 @@ TEST_F(UIGameOverTest, OkRunsTheCounterDownAndReloadsOnceItIsIdle) {
     cleared = !DataHolder::Instance()->initialization;
   }
   EXPECT_TRUE(cleared);
+}
+
+TEST_F(UIGameOverTest, TheSinkingSaysTheCoinsAreKept) {
+  // A sinking takes no coins, so its screen must not say half of them are lost.
+  for (const bool sunk : {false, true}) {
+    UIGameOver* screen = UIGameOver::Show(nullptr, sunk);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->text->text->text(), sunk ? TextData::GetGameOverSunk() : TextData::GetGameOver());
+    screen->object().Destroy();
+  }
+  EXPECT_NE(TextData::GetGameOverSunk(), TextData::GetGameOver());
 }
 
 }  // namespace

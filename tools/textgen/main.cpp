@@ -78,6 +78,7 @@ std::vector<FieldSpec> Schema() {
       text("EndingDangeonText_2"),
       text("GameOverText"),
       text("GameOverVideoText"),
+      text("GameOverSunkText"),
       {"Items", Shape::Keyed, KeysOf<game::ItemType>()},
       {"Sell", Shape::Constant, {}},
       text("SellText"),
