@@ -45,6 +45,7 @@ struct TextSource {
   const Row* GameOverText;
   const Row* GameOverVideoText;
   const Row* GameOverSunkText;
+  const Row* GameOverKeptText;
   Keyed<engine::kCount<ItemType>> Items;
   const char* Sell;
   const Row* SellText;

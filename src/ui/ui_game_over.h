@@ -21,7 +21,8 @@ class TouchEvent;
 
 /// The screen after the hero's death: it says that half the coins are lost, offers a video to keep them, and
 /// goes on through the boot scene, which opens the area the death left in the saved state. After the submarine
-/// sinks it says instead that the coins are kept, for that loss takes none.
+/// sinks, or after a death while nothing is being stored, it says instead that the coins are kept, for the reload
+/// brings them back, and no video is offered.
 class UIGameOver : public Updater {
  public:
   using Action = std::function<void()>;
@@ -59,6 +60,8 @@ class UIGameOver : public Updater {
   engine::Handle<engine::SpriteRenderer> b_play;
   engine::Handle<TouchEvent> touch_play;
   engine::Handle<CustomText> video_text;
+  /// The death's penalty does not last (or there is none), so there is nothing for a video to buy back.
+  bool keeps_coins = false;
 
  private:
   void _Init(bool sunk);

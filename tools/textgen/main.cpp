@@ -79,6 +79,7 @@ std::vector<FieldSpec> Schema() {
       text("GameOverText"),
       text("GameOverVideoText"),
       text("GameOverSunkText"),
+      text("GameOverKeptText"),
       {"Items", Shape::Keyed, KeysOf<game::ItemType>()},
       {"Sell", Shape::Constant, {}},
       text("SellText"),
