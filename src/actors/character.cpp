@@ -126,8 +126,13 @@ void Character::Ready(Area area_, Region region_) {
   SetNode(nullptr, start);
   ChangeState(State::Idle);
   Occupy();
-  SortedManager::Add(region, ground, this);
-  Manager::AddUpdate(this);
+  // A character readied twice (the escape's boss is readied to wait, then again when the fight sends it off) is
+  // filed once.
+  if (!filed) {
+    SortedManager::Add(region, ground, this);
+    Manager::AddUpdate(this);
+    filed = true;
+  }
   SetVisibility(true);
   SetMask(region == Region::Popup ? engine::MaskMode::Inside : engine::MaskMode::None);
 }
@@ -148,6 +153,7 @@ void Character::Dispose() {
   Utils::Stop(animator.get());
   SortedManager::Remove(region, ground, this);
   Manager::RemoveUpdate(this);
+  filed = false;
 }
 
 // ---- States and display -----------------------------------------------------------------------------------------

@@ -148,6 +148,8 @@ class Character : public Updater {
   int ground = 0;
   bool running = false;
   bool stop = false;
+  /// Set while the character is filed for drawing and in the frame loop, from `Ready` to `Dispose`.
+  bool filed = false;
   engine::Handle<engine::Animator> animator;
   Dir dir = Dir::Right;
   engine::Handle<engine::Object> contents;

@@ -22,7 +22,7 @@ struct SingleField {
 };
 
 // In the order the fields are declared; content writes them under these names.
-constexpr std::array<ListField, 32> kLists = {{
+constexpr std::array<ListField, 33> kLists = {{
     {"field_item", &SpriteAsset::field_item},
     {"ui_item", &SpriteAsset::ui_item},
     {"ui_item_red", &SpriteAsset::ui_item_red},
@@ -36,6 +36,7 @@ constexpr std::array<ListField, 32> kLists = {{
     {"ui_reward_b", &SpriteAsset::ui_reward_b},
     {"ui_heart_color", &SpriteAsset::ui_heart_color},
     {"submarine_parts", &SpriteAsset::submarine_parts},
+    {"submarine_part_icons", &SpriteAsset::submarine_part_icons},
     {"CultureMedium", &SpriteAsset::CultureMedium},
     {"ui_serif_ch", &SpriteAsset::ui_serif_ch},
     {"alchemy_icon", &SpriteAsset::alchemy_icon},
@@ -137,6 +138,9 @@ const engine::Sprite* SpriteAsset::GetUIHeartColor(UIHeartColor index) {
 }
 const engine::Sprite* SpriteAsset::GetSubmarineParts(int index) {
   return CheckedAt(Get().submarine_parts, index, "submarine_parts");
+}
+const engine::Sprite* SpriteAsset::GetSubmarinePartIcon(int index) {
+  return CheckedAt(Get().submarine_part_icons, index, "submarine_part_icons");
 }
 const engine::Sprite* SpriteAsset::GetCultureMediumColor(int index) {
   return CheckedAt(Get().CultureMedium, index, "CultureMedium");

@@ -56,6 +56,8 @@ class SpriteAsset : public MyMono {
   static const engine::Sprite* GetRewardButton(UIRewardType index);
   static const engine::Sprite* GetUIHeartColor(UIHeartColor index);
   static const engine::Sprite* GetSubmarineParts(int index);
+  /// The picture of part `index`'s kind, as the engineer's workshop shows the part to be built.
+  static const engine::Sprite* GetSubmarinePartIcon(int index);
   static const engine::Sprite* GetCultureMediumColor(int index);
   static const engine::Sprite* GetUISerifCh(int index);
   static const engine::Sprite* GetAlchemyIcon(int index);
@@ -100,6 +102,7 @@ class SpriteAsset : public MyMono {
   Sprites ui_reward_b;
   Sprites ui_heart_color = Sprites(engine::kCount<UIHeartColor>);
   Sprites submarine_parts = Sprites(110);
+  Sprites submarine_part_icons = Sprites(110);
   Sprites CultureMedium = Sprites(3);
   Sprites ui_serif_ch = Sprites(11);
   Sprites alchemy_icon;

@@ -76,7 +76,7 @@ std::size_t LangIndex(Lang lang) { return engine::Index(lang); }
 struct TextData::Tables {
   std::array<float, kLangs> LineSpace{};
   Text Langs, OpeningText, EndingText, WaitForUpdateText, EndingUnderGroundText_1, EndingUnderGroundText_2,
-      EndingDangeonText_1, EndingDangeonText_2, GameOverText, GameOverVideoText;
+      EndingDangeonText_1, EndingDangeonText_2, GameOverText, GameOverVideoText, GameOverSunkText, GameOverKeptText;
   std::vector<SharedText> Items;
   std::string Sell;
   Text SellText;
@@ -109,6 +109,8 @@ struct TextData::Tables {
     EndingDangeonText_2 = ToText(*s.EndingDangeonText_2);
     GameOverText = ToText(*s.GameOverText);
     GameOverVideoText = ToText(*s.GameOverVideoText);
+    GameOverSunkText = ToText(*s.GameOverSunkText);
+    GameOverKeptText = ToText(*s.GameOverKeptText);
     Items = rows.Keyed(s.Items);
     Sell = s.Sell;
     SellText = ToText(*s.SellText);
@@ -189,6 +191,8 @@ const std::string& TextData::GetEndingDangeon2(Lang lang) { return tables().Endi
 const std::string& TextData::GetWaitForUpdate(Lang lang) { return tables().WaitForUpdateText.at(LangIndex(lang)); }
 const std::string& TextData::GetGameOver() { return Tables::Now(tables().GameOverText); }
 const std::string& TextData::GetGameOverVideoText() { return Tables::Now(tables().GameOverVideoText); }
+const std::string& TextData::GetGameOverSunk() { return Tables::Now(tables().GameOverSunkText); }
+const std::string& TextData::GetGameOverKept() { return Tables::Now(tables().GameOverKeptText); }
 const std::string& TextData::GetItem(ItemType item) { return Tables::Now(tables().Items.at(engine::Index(item))); }
 const std::string& TextData::GetSellText() { return Tables::Now(tables().SellText); }
 const std::string& TextData::GetLaboLabel(LaboFloorType floor) {

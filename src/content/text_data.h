@@ -41,6 +41,10 @@ class TextData {
   static const std::string& GetWaitForUpdate(Lang lang);
   static const std::string& GetGameOver();
   static const std::string& GetGameOverVideoText();
+  /// The game-over line after the submarine sinks, which costs no coins.
+  static const std::string& GetGameOverSunk();
+  /// The game-over line after a death while nothing is being stored, so that the penalty does not last.
+  static const std::string& GetGameOverKept();
   static const std::string& GetItem(ItemType item);
   static const std::string& GetSellText();
   static const std::string& GetLaboLabel(LaboFloorType floor);

@@ -44,6 +44,8 @@ struct TextSource {
   const Row* EndingDangeonText_2;
   const Row* GameOverText;
   const Row* GameOverVideoText;
+  const Row* GameOverSunkText;
+  const Row* GameOverKeptText;
   Keyed<engine::kCount<ItemType>> Items;
   const char* Sell;
   const Row* SellText;

@@ -146,7 +146,7 @@ void Submarine::SetSinking() {
   StartRoutine(SetSmokeAnim([] {
     if (Manager* m = Manager::Instance()) {
       m->SetChEnabled(false);
-      m->StartRoutine(Utils::Delay(kGameOverDelay, [] { UIGameOver::Show(nullptr); }));
+      m->StartRoutine(Utils::Delay(kGameOverDelay, [] { UIGameOver::Show(nullptr, true); }));
     }
     for (Region region : {Region::Field, Region::Popup, Region::Dangeon}) EnemyManager::DisposeAll(region);
   }));

@@ -249,9 +249,8 @@ void UIDevelop::_Show() {
   if (engine::Animator* a = anim_coin.get()) Utils::Play(a, kPriceClip, 0, UICoinStore::Pose(digits), true);
 
   const int level = Level();
-  const Submarine* sub = TheSubmarine();
-  if (engine::SpriteRenderer* sr = next_parts.get())
-    sr->set_sprite(sub ? sub->GetPartSprite(level) : SpriteAsset::GetSubmarineParts(level));
+  // The piece laid on the hull is a sliver of the boat; the dialog shows a picture of its kind.
+  if (engine::SpriteRenderer* sr = next_parts.get()) sr->set_sprite(SpriteAsset::GetSubmarinePartIcon(level));
   SetPartsPos();
   ShowLevelUpItem(offer, rows);
 
@@ -291,7 +290,7 @@ void UIDevelop::OnOK(bool use_item) {
   };
   // The popup shows the part just paid for, so it starts before the level rises.
   if (CharacterMain* hero = Manager::Main())
-    hero->GetPartsAction(sub ? sub->GetPartSprite(level) : SpriteAsset::GetSubmarineParts(level), down);
+    hero->GetPartsAction(SpriteAsset::GetSubmarinePartIcon(level), down);
   else
     down();
   data->dangeondata->SetSubmarineLv();

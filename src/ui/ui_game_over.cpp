@@ -1,5 +1,7 @@
 #include "ui/ui_game_over.h"
 
+#include <string>
+
 #include "actors/touch_event.h"
 #include "content/custom_text.h"
 #include "content/sound.h"
@@ -40,7 +42,7 @@ void UIGameOver::SetPenalties() {
   data->property->DelCoin(penalties_coin);
 }
 
-UIGameOver* UIGameOver::Show(const Action& /*callback*/) {
+UIGameOver* UIGameOver::Show(const Action& /*callback*/, bool sunk) {
   UI* ui = UI::Instance();
   engine::Object* made = ui ? Utils::Load(kTemplate, &ui->object()) : nullptr;
   UIGameOver* screen = made ? made->GetComponent<UIGameOver>() : nullptr;
@@ -50,12 +52,12 @@ UIGameOver* UIGameOver::Show(const Action& /*callback*/) {
   }
   instance = screen;
   screen->data = DataHolder::Get();
-  screen->_Init();
+  screen->_Init(sunk);
   screen->_Show();
   return screen;
 }
 
-void UIGameOver::_Init() {
+void UIGameOver::_Init(bool sunk) {
   b_ok = Utils::GetComponent<engine::SpriteRenderer>(&object(), kOk);
   touch_ok = Utils::GetComponent<TouchEvent>(&object(), kOk);
   text = Utils::GetComponent<CustomText>(&object(), kText);
@@ -72,7 +74,13 @@ void UIGameOver::_Init() {
     t->ClickUp.Add([self] {
       if (UIGameOver* s = self.get()) s->OnPlay();
     });
-  if (CustomText* t = text.get()) t->SetText(TextData::GetGameOver(), -1);
+  // While nothing is stored (the bomb defence, the laboratory's last stretch) the reload brings the coins back,
+  // so the screen does not speak of losing them.
+  keeps_coins = sunk || Data::deter_saved;
+  const std::string& line = sunk                ? TextData::GetGameOverSunk()
+                            : Data::deter_saved ? TextData::GetGameOverKept()
+                                                : TextData::GetGameOver();
+  if (CustomText* t = text.get()) t->SetText(line, -1);
   if (CustomText* t = video_text.get()) t->SetText(TextData::GetGameOverVideoText(), -1);
   if (engine::Object* v = video_t.get()) v->SetActive(false);
 }
@@ -90,11 +98,13 @@ void UIGameOver::_Show() {
 
 void UIGameOver::OnCompleted() {
   SetButtons(true);
-  if (engine::Object* v = video_t.get()) v->SetActive(AdManager::IsVideoLoadCompleted());
+  // A video would buy back coins that are not lost, so none is offered then.
+  if (engine::Object* v = video_t.get()) v->SetActive(!keeps_coins && AdManager::IsVideoLoadCompleted());
 }
 
 engine::Routine UIGameOver::WatchVideo() {
   // The offer appears as soon as a video is ready, also while the screen is still opening.
+  if (keeps_coins) co_return;
   while (!AdManager::IsVideoLoadCompleted()) co_await engine::WaitSeconds{kVideoPoll};
   if (engine::Object* v = video_t.get()) v->SetActive(true);
 }
@@ -112,7 +122,8 @@ void UIGameOver::Leave() {
 
 void UIGameOver::OnOK() {
   Leave();
-  UICoin::Set(-penalties_coin);
+  // A penalty that the reload undoes is not run off the counter either.
+  if (!keeps_coins) UICoin::Set(-penalties_coin);
   penalties_coin = 0;
   if (UI* ui = UI::Instance()) ui->StartRoutine(Load());
 }

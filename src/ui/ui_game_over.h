@@ -20,7 +20,9 @@ class Data;
 class TouchEvent;
 
 /// The screen after the hero's death: it says that half the coins are lost, offers a video to keep them, and
-/// goes on through the boot scene, which opens the area the death left in the saved state.
+/// goes on through the boot scene, which opens the area the death left in the saved state. After the submarine
+/// sinks, or after a death while nothing is being stored, it says instead that the coins are kept, for the reload
+/// brings them back, and no video is offered.
 class UIGameOver : public Updater {
  public:
   using Action = std::function<void()>;
@@ -37,7 +39,7 @@ class UIGameOver : public Updater {
 
   /// Takes half the saved coins (the odd one stays) and keeps the amount for the screen; the caller saves.
   static void SetPenalties();
-  static UIGameOver* Show(const Action& callback);
+  static UIGameOver* Show(const Action& callback, bool sunk = false);
   /// Waits for the coin counter to finish, then reloads through the boot scene.
   static engine::Routine Load();
   static UIGameOver* Instance() { return instance.get(); }
@@ -58,9 +60,11 @@ class UIGameOver : public Updater {
   engine::Handle<engine::SpriteRenderer> b_play;
   engine::Handle<TouchEvent> touch_play;
   engine::Handle<CustomText> video_text;
+  /// The death's penalty does not last (or there is none), so there is nothing for a video to buy back.
+  bool keeps_coins = false;
 
  private:
-  void _Init();
+  void _Init(bool sunk);
   void _Show();
   void SetButtons(bool enabled);
   void Leave();

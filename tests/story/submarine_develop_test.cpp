@@ -128,7 +128,10 @@ TEST_F(DevelopTest, TheRowsCountsAndLevelFollowThePartToBeBuilt) {
       EXPECT_EQ(dialog->object().FindChild("parts_" + std::to_string(j))->active_self(), j < c.rows) << c.level;
     EXPECT_FLOAT_EQ(dialog->anim->normalized_time(), 0.25f * static_cast<float>(c.rows));
     EXPECT_EQ(dialog->PartsNumberText(), c.number);
-    EXPECT_EQ(dialog->next_parts->sprite(), submarine_->GetPartSprite(c.level));
+    // The dialog pictures the part's kind, not the sliver the crane lays on the hull.
+    ASSERT_NE(SpriteAsset::GetSubmarinePartIcon(c.level), nullptr);
+    EXPECT_EQ(dialog->next_parts->sprite(), SpriteAsset::GetSubmarinePartIcon(c.level));
+    EXPECT_NE(dialog->next_parts->sprite(), submarine_->GetPartSprite(c.level));
     dialog->OnCancel();
     Run(0.5f);
     manager_->object().Destroy();

@@ -78,6 +78,8 @@ std::vector<FieldSpec> Schema() {
       text("EndingDangeonText_2"),
       text("GameOverText"),
       text("GameOverVideoText"),
+      text("GameOverSunkText"),
+      text("GameOverKeptText"),
       {"Items", Shape::Keyed, KeysOf<game::ItemType>()},
       {"Sell", Shape::Constant, {}},
       text("SellText"),
