@@ -7,7 +7,7 @@
 #include "ui/ui_bottle_type.h"
 
 namespace engine {
-class Fields;
+struct Fields;
 class Object;
 class Registry;
 }  // namespace engine
