@@ -100,7 +100,8 @@ int ColourOf(int medium) {
   return dangeon->lab_culture_medeium_color[static_cast<std::size_t>(medium)];
 }
 
-bool RestAndComeBack(RoutePlayer& player, std::string& why);
+bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
+                     std::string& why);
 
 class DungeonStep {
  public:
@@ -218,6 +219,24 @@ class DungeonStep {
 
 bool InDungeon() { return HeroArea() == Area::Dangeon_0; }
 
+int KindOfRoom(int room) {
+  if (room < 0 || room >= kRooms) return -1;
+  const game::Data* data = Saved();
+  const game::Data::EnemyManaged* managed = data ? data->enemy_managed[engine::Index(Area::Dangeon_0)].get() : nullptr;
+  const std::size_t level = managed ? static_cast<std::size_t>(std::max(managed->level, 0)) : 0;
+  const auto& kinds = game::Dangeon::SectionEnemyId;
+  return level < kinds.size() ? kinds[level][static_cast<std::size_t>(room)] : -1;
+}
+
+bool SwordBeats(int room) {
+  const int kind = KindOfRoom(room);
+  if (kind < 0) return true;
+  const game::Data* data = Saved();
+  const int sword =
+      data && data->item->GetItemCount(game::ItemType::Sword) >= 1 ? data->item->GetLevel(game::ItemType::Sword) : 0;
+  return sword > game::Enemy::GetParameter(kind).level;
+}
+
 bool HeartsWorn() {
   const game::Data* data = Saved();
   return data && data->property && data->property->heart.min * 5 < data->property->heart.max * 3;
@@ -228,32 +247,49 @@ bool HeartsLow() {
   return data && data->property && data->property->heart.min * 5 < data->property->heart.max * 2;
 }
 
-bool RestFromDungeon(RoutePlayer& player, std::string& why) {
-  // The walk up passes rooms with creatures of their own: on the way to the tent he does not turn back for it.
-  static bool on_the_way = false;
+namespace {
+
+// The walk up passes rooms with creatures of their own: on the way to the camp he does not turn back for them.
+bool on_the_way = false;
+
+bool Trip(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
+          std::string& why) {
   if (on_the_way) return true;
   on_the_way = true;
-  const bool rested = RestAndComeBack(player, why);
+  const bool done = GoUpAndComeBack(player, errand, work, why);
   on_the_way = false;
-  return rested;
+  return done;
+}
+
+}  // namespace
+
+bool RestFromDungeon(RoutePlayer& player, std::string& why) {
+  return Trip(
+      player, "rest in the camp's tent", [&](std::string& error) { return player.Rest(kCampTent, error); }, why);
+}
+
+bool VisitCamp(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
+               std::string& why) {
+  // Up in the camp anyway, he lies down in its tent first when worn.
+  const auto rested_then_work = [&](std::string& error) {
+    return (!HeartsWorn() || player.Rest(kCampTent, error)) && work(error);
+  };
+  return Trip(player, errand, rested_then_work, why);
 }
 
 bool RestBeforeRoom(RoutePlayer& player, int next, std::string& why) {
   if (!HeartsWorn() || next < 0 || next >= kRooms) return true;
-  const game::Data* data = Saved();
-  const game::Data::EnemyManaged* managed = data ? data->enemy_managed[engine::Index(Area::Dangeon_0)].get() : nullptr;
-  const std::size_t level = managed ? static_cast<std::size_t>(std::max(managed->level, 0)) : 0;
-  const auto& kinds = game::Dangeon::SectionEnemyId;
-  if (level < kinds.size() && kinds[level][static_cast<std::size_t>(next)] == -1) return true;
+  if (KindOfRoom(next) == -1) return true;
   return RestFromDungeon(player, why);
 }
 
 namespace {
 
-bool RestAndComeBack(RoutePlayer& player, std::string& why) {
+bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
+                     std::string& why) {
   const int room = CurrentRoom();
   const game::Data* data = Saved();
-  std::printf("%6.0f s  up to the camp's tent from room %d, hearts %d of %d\n", player.played(), room,
+  std::printf("%6.0f s  up to the camp from room %d to %s, hearts %d of %d\n", player.played(), room, errand.c_str(),
               data ? data->property->heart.min : 0, data ? data->property->heart.max : 0);
   std::fflush(stdout);
   if (room != kEntrance && !Then(player, Deed::Room, kEntrance, {}, why)) return false;
@@ -266,15 +302,19 @@ bool RestAndComeBack(RoutePlayer& player, std::string& why) {
     why = "the stairs of the entrance did not take him up to the base camp; " + player.Busy();
     return false;
   }
-  if (!player.Rest(kCampTent, why)) return false;
-  std::printf("%6.0f s  rested in the camp's tent, back down to room %d\n", player.played(), room);
+  if (!work(why)) return false;
+  std::printf("%6.0f s  back down to room %d\n", player.played(), room);
   std::fflush(stdout);
   if (!Then(player, Deed::WalkTo, 0, kCampWayDown, why)) return false;
   if (!player.WaitFor([&] { return Settled(player); }, kSceneChange)) {
     why = "the way down from the camp did not bring him into the dungeon; " + player.Busy();
     return false;
   }
-  return room == kEntrance || room < 0 || Then(player, Deed::Room, room, {}, why);
+  if (room == kEntrance || room < 0) return true;
+  if (!Then(player, Deed::Room, room, {}, why)) return false;
+  // Walking back in wakes the room's creatures again: he beats them before he takes up his work, where his sword
+  // is above them; where it is not, he works among them as before.
+  return !SwordBeats(room) || Then(player, Deed::Fight, 0, {}, why);
 }
 
 }  // namespace

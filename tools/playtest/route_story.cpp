@@ -116,20 +116,29 @@ int RoomOfWalk(int id) {
 // The next room on the fewest passages from `from` to `to`; -1 when none leads there.
 int NextRoomToward(int from, int to) {
   constexpr int kRooms = game::Dangeon::NORMAL_STAGE_SECTION_MAX;
-  std::array<int, kRooms> first{};
-  first.fill(-1);
-  std::vector<int> queue{from};
-  first[static_cast<std::size_t>(from)] = from;
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    const int at = queue[i];
-    if (at == to) break;
-    for (const auto& [id, walk] : game::Dangeon::SectionMoveMap0) {
-      if (RoomOfWalk(id) != at || first[static_cast<std::size_t>(walk.section)] >= 0) continue;
-      first[static_cast<std::size_t>(walk.section)] = at == from ? walk.section : first[static_cast<std::size_t>(at)];
-      queue.push_back(walk.section);
+  if (from < 0 || from >= kRooms || to < 0 || to >= kRooms) return -1;
+  const game::Data* data = Saved();
+  const auto known = [&](int room) { return data && data->dangeondata && data->dangeondata->IsSectionArrival(room); };
+  // The fewest rooms on the way, through rooms he has been in when such a way leads there (a passage into a room
+  // he has never entered may still be shut), else through any.
+  for (const bool only_known : {true, false}) {
+    std::array<int, kRooms> first{};
+    first.fill(-1);
+    std::vector<int> queue{from};
+    first[static_cast<std::size_t>(from)] = from;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+      const int at = queue[i];
+      if (at == to) break;
+      for (const auto& [id, walk] : game::Dangeon::SectionMoveMap0) {
+        if (RoomOfWalk(id) != at || first[static_cast<std::size_t>(walk.section)] >= 0) continue;
+        if (only_known && walk.section != to && !known(walk.section)) continue;
+        first[static_cast<std::size_t>(walk.section)] = at == from ? walk.section : first[static_cast<std::size_t>(at)];
+        queue.push_back(walk.section);
+      }
     }
+    if (first[static_cast<std::size_t>(to)] >= 0) return first[static_cast<std::size_t>(to)];
   }
-  return to >= 0 && to < kRooms ? first[static_cast<std::size_t>(to)] : -1;
+  return -1;
 }
 
 // Whether the elevator stop of `floor` takes riders: the cottage's always, each cellar's once its elevator is built.
@@ -579,6 +588,11 @@ class StoryStep {
 
   // One level at a time: the anvil's screen, the tool in its chooser, the OK.
   bool Level(std::string& why) {
+    // The anvil stands in the base camp: from the dungeon he goes up to it and comes back.
+    if (InDungeon())
+      return VisitCamp(
+          player_, "raise the " + std::string(engine::NameOf(step_.item)) + " at the anvil",
+          [&](std::string& error) { return Level(error); }, why);
     const auto& slots = game::UIManufact::Select::IdToItem;
     const auto slot = std::find(slots.begin(), slots.end(), step_.item);
     if (slot == slots.end()) {
