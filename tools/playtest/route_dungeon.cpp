@@ -27,6 +27,8 @@
 #include "savedata/item_data.h"
 #include "savedata/property.h"
 #include "world/props.h"
+#include "world/props_door.h"
+#include "world/props_manager.h"
 
 namespace playtest {
 
@@ -80,6 +82,13 @@ std::vector<int> DungeonState(RoutePlayer& player, const std::string& object) {
   if (const game::Dangeon* dangeon = game::Dangeon::GetInstance()) {
     out.insert(out.end(), dangeon->lab_door_open.begin(), dangeon->lab_door_open.end());
     out.insert(out.end(), dangeon->lab_culture_medeium_color.begin(), dangeon->lab_culture_medeium_color.end());
+  }
+  // A card reader opens its door by taking away the lock that stands in the doorway.
+  for (int door = 0; door < game::Dangeon::LAB_DOOR_MAX; ++door) {
+    const game::Props* lock =
+        game::PropsManager::GetProps(game::Region::Dangeon, game::PropsType::Dangeon_Anonymous,
+                                     game::PropsCategory::Art, door + game::PropsDoor::kCollieryOffset, true);
+    out.push_back(lock ? engine::Index(lock->GetState()) : -1);
   }
   if (const game::Props* p = PropsAt(player, object)) out.push_back(engine::Index(p->GetState()));
   return out;
