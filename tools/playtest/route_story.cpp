@@ -881,6 +881,10 @@ class StoryStep {
   // OK cannot be tapped; a speech bubble is read until it goes. Done once something came up and play is back. The
   // player waits for the words still on screen to go, and for the thing to take taps (one that is on its way).
   bool Ask(std::string& why) {
+    // The camp's folk live above the dungeon: from there he goes up to them and comes back.
+    if (InDungeon())
+      return VisitCamp(
+          player_, "ask " + step_.object, [&](std::string& error) { return Ask(error); }, why);
     const std::string touch = ScenePath(step_.object) + "/touch";
     const auto takes_taps = [&] {
       std::string ignored;
