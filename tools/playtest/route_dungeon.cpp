@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "actors/character_main.h"
+#include "actors/character_state.h"
 #include "actors/enemy.h"
 #include "actors/enemy_manager.h"
 #include "core/data_holder.h"
@@ -26,6 +27,9 @@
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "world/anode.h"
+#include "world/astar.h"
+#include "world/map.h"
 #include "world/props.h"
 #include "world/props_door.h"
 #include "world/props_manager.h"
@@ -107,6 +111,28 @@ int ColourOf(int medium) {
   const game::Dangeon* dangeon = game::Dangeon::GetInstance();
   if (!dangeon || medium < 0 || medium >= game::Dangeon::LAB_CULTURE_MEDEIUM_MAX) return -1;
   return dangeon->lab_culture_medeium_color[static_cast<std::size_t>(medium)];
+}
+
+// The keeper's OK leaves the castaway standing ready for the battle until the player sends him somewhere: a step
+// to a free cell beside him, as a player would tap next to his fighters.
+void SendIntoTheBattle(RoutePlayer& player) {
+  game::CharacterMain* hero = game::Manager::Main();
+  const game::AStar* grid = game::Map::GetAStar(game::Region::Dangeon);
+  if (!hero || !hero->node || !grid || hero->state != game::CharacterState::Battle) return;
+  const int at = hero->node->id;
+  using Side = int (*)(game::Region, int);
+  for (const Side side : {Side{game::ANode::GetLower}, Side{game::ANode::GetLeft}, Side{game::ANode::GetRight},
+                          Side{game::ANode::GetUpper}}) {
+    const int next = side(game::Region::Dangeon, at);
+    const game::ANode* node = grid->GetNode(next);
+    if (!node || node->IsRestrict(game::CharacterCategory::Main) || !node->CanOccupied(hero)) continue;
+    std::string ignored;
+    const auto pixel = player.driver().PixelOfNode(next, ignored);
+    if (!pixel) continue;
+    player.driver().Tap(*pixel);
+    player.WaitFor([&] { return hero->state != game::CharacterState::Battle; }, 2);
+    if (hero->state != game::CharacterState::Battle) return;
+  }
 }
 
 bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
@@ -209,6 +235,7 @@ class DungeonStep {
         continue;
       }
       // His fighters come onto the arena's flags; once the last is down the victory plays.
+      SendIntoTheBattle(player_);
       if (!Then(player_, Deed::Fight, 0, step_.object, why)) return false;
       player_.WaitFor(won, kSceneChange * 2);
     }
@@ -323,7 +350,14 @@ bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::
   if (!Then(player, Deed::Room, room, {}, why)) return false;
   // Walking back in wakes the room's creatures again: he beats them before he takes up his work, where his sword
   // is above them; where it is not, he works among them as before.
-  return !SwordBeats(room) || Then(player, Deed::Fight, 0, {}, why);
+  if (!SwordBeats(room)) return true;
+  std::string fight;
+  if (Then(player, Deed::Fight, 0, {}, fight)) return true;
+  // Creatures that keep to their water or their plates cannot be reached: standing, he leaves them be.
+  const game::Data* now = Saved();
+  if (InDungeon() && CurrentRoom() == room && now && now->property->heart.min > 0) return true;
+  why = fight;
+  return false;
 }
 
 }  // namespace

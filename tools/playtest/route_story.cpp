@@ -13,6 +13,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/character_main.h"
@@ -113,8 +116,9 @@ int RoomOfWalk(int id) {
   return back == walks.end() ? -1 : back->second.section;
 }
 
-// The next room on the fewest passages from `from` to `to`; -1 when none leads there.
-int NextRoomToward(int from, int to) {
+// The next room on the fewest passages from `from` to `to`, leaving out the passages found `shut` (from room, to
+// room); -1 when none leads there.
+int NextRoomToward(int from, int to, const std::set<std::pair<int, int>>& shut) {
   constexpr int kRooms = game::Dangeon::NORMAL_STAGE_SECTION_MAX;
   if (from < 0 || from >= kRooms || to < 0 || to >= kRooms) return -1;
   const game::Data* data = Saved();
@@ -132,6 +136,7 @@ int NextRoomToward(int from, int to) {
       for (const auto& [id, walk] : game::Dangeon::SectionMoveMap0) {
         if (RoomOfWalk(id) != at || first[static_cast<std::size_t>(walk.section)] >= 0) continue;
         if (only_known && walk.section != to && !known(walk.section)) continue;
+        if (shut.count({at, walk.section})) continue;
         first[static_cast<std::size_t>(walk.section)] = at == from ? walk.section : first[static_cast<std::size_t>(at)];
         queue.push_back(walk.section);
       }
@@ -914,6 +919,8 @@ class StoryStep {
   bool Room(std::string& why) {
     const int goal = step_.count;
     const auto settled = [&] { return !game::Dangeon::IsMobing() && player_.Ready(); };
+    // Passages that did not take him through from where he stood (water or a stone between), tried no more.
+    std::set<std::pair<int, int>> shut;
     for (int hops = 0; hops < kMaxRoomHops; ++hops) {
       if (OutOfTime(why)) return false;
       player_.WaitFor(settled, kFloorChange);
@@ -923,7 +930,7 @@ class StoryStep {
       }
       const int here = CurrentRoom();
       if (here == goal) return true;
-      const int next = NextRoomToward(here, goal);
+      const int next = NextRoomToward(here, goal, shut);
       if (next < 0) {
         why = "no passage leads from room " + std::to_string(here) + " to room " + std::to_string(goal);
         return false;
@@ -950,6 +957,9 @@ class StoryStep {
         return false;
       }
       if (CurrentRoom() == here) {
+        // A way round, as a player would look for one; with none he is stuck.
+        shut.insert({here, next});
+        if (NextRoomToward(here, goal, shut) >= 0) continue;
         why = "the passage from room " + std::to_string(here) + " into room " + std::to_string(next) +
               " did not take him there; " + player_.Busy();
         return false;
