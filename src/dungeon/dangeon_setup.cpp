@@ -296,19 +296,22 @@ void Dangeon::SetMoveSection(int section) {
       PoseSection11Lever();
       PlayRiver(*this, 11, kS11River);
       break;
-    case 12:
+    case 12: {
       if (Solved(12)) {
         Place(stone_bridge_bg.get(), {kStoneBridgeX, stone_bridge_after_pos_y});
       } else {
         Place(stone_bridge_bg.get(), {kStoneBridgeX, stone_bridge_before_pos_y});
         ResetStones(kRoom12StoneFirst, kRoom12StoneLast, State::Exist);
-        Props* stand = Look(Type::Dangeon_Stand, Category::Art, kRoom12Stand);
-        if (!stand) return;
-        if (IsState(stand, State::Exist) && data->item->GetItemCount(ItemType::AlchemyBook) >= kRoom12StandBooks)
-          Request(Type::Dangeon_Stand, Category::Art, kRoom12Stand, State::NotExist);
       }
+      // The stand before the stair gives way to four books whether or not the field is solved: a field solved
+      // first must not shut the stair up for good.
+      Props* stand = Look(Type::Dangeon_Stand, Category::Art, kRoom12Stand);
+      if (!stand) return;
+      if (IsState(stand, State::Exist) && data->item->GetItemCount(ItemType::AlchemyBook) >= kRoom12StandBooks)
+        Request(Type::Dangeon_Stand, Category::Art, kRoom12Stand, State::NotExist);
       PlayRiver(*this, 12, kS11River);
       break;
+    }
     case 15: OpenClearedDoors(15); break;
     case 16: PlayRiver(*this, 16, kS16River); break;
     case 17: {

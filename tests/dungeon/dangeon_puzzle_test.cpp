@@ -382,6 +382,33 @@ TEST_F(DangeonPuzzleTest, EnteringAndLoadingDifferRoomByRoom) {
   EXPECT_TRUE(dungeon_->temporary_hit_gimmick.empty());
 }
 
+// The stand before the block field's stair once gave way only while the field was unsolved: a player who solved the
+// field with fewer than four books could never climb to the falls.
+TEST_F(DangeonPuzzleTest, TheBlockFieldsStandGivesWayToFourBooksSolvedOrNot) {
+  struct Case {
+    bool solved;
+    int books;
+    State stand;
+  };
+  // Unsolved first: a solved field stays solved.
+  const Case cases[] = {
+      {false, 3, State::Exist}, {false, 4, State::NotExist}, {true, 3, State::Exist}, {true, 4, State::NotExist}};
+  Data& data = game_.Saved();
+  Place<PropsArt>(12, Type::Dangeon_Stand, Category::Art, 1);
+  PlaceRange(12, Type::Dangeon_Gimmick_1, Category::Obstacle, 13, 24);
+  Start(12);
+  for (const Case& c : cases) {
+    Dangeon::ResetProps(Type::Dangeon_Stand, Category::Art, 1, State::Exist);
+    ASSERT_EQ(StateOf(Type::Dangeon_Stand, Category::Art, 1), State::Exist);
+    data.item->DelItem(ItemType::AlchemyBook, data.item->GetItemCount(ItemType::AlchemyBook));
+    data.item->AddItem(ItemType::AlchemyBook, c.books);
+    if (c.solved) data.dangeondata->SetGimmickAchievement(DangeonGimmick::Section12);
+    dungeon_->SetMoveSection(12);
+    EXPECT_EQ(StateOf(Type::Dangeon_Stand, Category::Art, 1), c.stand)
+        << (c.solved ? "solved" : "unsolved") << ", " << c.books << " books";
+  }
+}
+
 TEST_F(DangeonPuzzleTest, RoomElevensSolvedLookIsOnItsOwnLeverAndStartsNoScene) {
   Data& data = game_.Saved();
   PropsSpot* car_lever = Lever(1, 0);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "actors/character_main.h"
+#include "actors/character_state.h"
 #include "actors/enemy.h"
 #include "actors/enemy_manager.h"
 #include "core/data_holder.h"
@@ -26,7 +27,12 @@
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "world/anode.h"
+#include "world/astar.h"
+#include "world/map.h"
 #include "world/props.h"
+#include "world/props_door.h"
+#include "world/props_manager.h"
 
 namespace playtest {
 
@@ -81,6 +87,13 @@ std::vector<int> DungeonState(RoutePlayer& player, const std::string& object) {
     out.insert(out.end(), dangeon->lab_door_open.begin(), dangeon->lab_door_open.end());
     out.insert(out.end(), dangeon->lab_culture_medeium_color.begin(), dangeon->lab_culture_medeium_color.end());
   }
+  // A card reader opens its door by taking away the lock that stands in the doorway.
+  for (int door = 0; door < game::Dangeon::LAB_DOOR_MAX; ++door) {
+    const game::Props* lock =
+        game::PropsManager::GetProps(game::Region::Dangeon, game::PropsType::Dangeon_Anonymous,
+                                     game::PropsCategory::Art, door + game::PropsDoor::kCollieryOffset, true);
+    out.push_back(lock ? engine::Index(lock->GetState()) : -1);
+  }
   if (const game::Props* p = PropsAt(player, object)) out.push_back(engine::Index(p->GetState()));
   return out;
 }
@@ -100,7 +113,30 @@ int ColourOf(int medium) {
   return dangeon->lab_culture_medeium_color[static_cast<std::size_t>(medium)];
 }
 
-bool RestAndComeBack(RoutePlayer& player, std::string& why);
+// The keeper's OK leaves the castaway standing ready for the battle until the player sends him somewhere: a step
+// to a free cell beside him, as a player would tap next to his fighters.
+void SendIntoTheBattle(RoutePlayer& player) {
+  game::CharacterMain* hero = game::Manager::Main();
+  const game::AStar* grid = game::Map::GetAStar(game::Region::Dangeon);
+  if (!hero || !hero->node || !grid || hero->state != game::CharacterState::Battle) return;
+  const int at = hero->node->id;
+  using Side = int (*)(game::Region, int);
+  for (const Side side : {Side{game::ANode::GetLower}, Side{game::ANode::GetLeft}, Side{game::ANode::GetRight},
+                          Side{game::ANode::GetUpper}}) {
+    const int next = side(game::Region::Dangeon, at);
+    const game::ANode* node = grid->GetNode(next);
+    if (!node || node->IsRestrict(game::CharacterCategory::Main) || !node->CanOccupied(hero)) continue;
+    std::string ignored;
+    const auto pixel = player.driver().PixelOfNode(next, ignored);
+    if (!pixel) continue;
+    player.driver().Tap(*pixel);
+    player.WaitFor([&] { return hero->state != game::CharacterState::Battle; }, 2);
+    if (hero->state != game::CharacterState::Battle) return;
+  }
+}
+
+bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
+                     std::string& why);
 
 class DungeonStep {
  public:
@@ -199,6 +235,7 @@ class DungeonStep {
         continue;
       }
       // His fighters come onto the arena's flags; once the last is down the victory plays.
+      SendIntoTheBattle(player_);
       if (!Then(player_, Deed::Fight, 0, step_.object, why)) return false;
       player_.WaitFor(won, kSceneChange * 2);
     }
@@ -218,6 +255,24 @@ class DungeonStep {
 
 bool InDungeon() { return HeroArea() == Area::Dangeon_0; }
 
+int KindOfRoom(int room) {
+  if (room < 0 || room >= kRooms) return -1;
+  const game::Data* data = Saved();
+  const game::Data::EnemyManaged* managed = data ? data->enemy_managed[engine::Index(Area::Dangeon_0)].get() : nullptr;
+  const std::size_t level = managed ? static_cast<std::size_t>(std::max(managed->level, 0)) : 0;
+  const auto& kinds = game::Dangeon::SectionEnemyId;
+  return level < kinds.size() ? kinds[level][static_cast<std::size_t>(room)] : -1;
+}
+
+bool SwordBeats(int room) {
+  const int kind = KindOfRoom(room);
+  if (kind < 0) return true;
+  const game::Data* data = Saved();
+  const int sword =
+      data && data->item->GetItemCount(game::ItemType::Sword) >= 1 ? data->item->GetLevel(game::ItemType::Sword) : 0;
+  return sword > game::Enemy::GetParameter(kind).level;
+}
+
 bool HeartsWorn() {
   const game::Data* data = Saved();
   return data && data->property && data->property->heart.min * 5 < data->property->heart.max * 3;
@@ -228,32 +283,49 @@ bool HeartsLow() {
   return data && data->property && data->property->heart.min * 5 < data->property->heart.max * 2;
 }
 
-bool RestFromDungeon(RoutePlayer& player, std::string& why) {
-  // The walk up passes rooms with creatures of their own: on the way to the tent he does not turn back for it.
-  static bool on_the_way = false;
+namespace {
+
+// The walk up passes rooms with creatures of their own: on the way to the camp he does not turn back for them.
+bool on_the_way = false;
+
+bool Trip(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
+          std::string& why) {
   if (on_the_way) return true;
   on_the_way = true;
-  const bool rested = RestAndComeBack(player, why);
+  const bool done = GoUpAndComeBack(player, errand, work, why);
   on_the_way = false;
-  return rested;
+  return done;
+}
+
+}  // namespace
+
+bool RestFromDungeon(RoutePlayer& player, std::string& why) {
+  return Trip(
+      player, "rest in the camp's tent", [&](std::string& error) { return player.Rest(kCampTent, error); }, why);
+}
+
+bool VisitCamp(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
+               std::string& why) {
+  // Up in the camp anyway, he lies down in its tent first when worn.
+  const auto rested_then_work = [&](std::string& error) {
+    return (!HeartsWorn() || player.Rest(kCampTent, error)) && work(error);
+  };
+  return Trip(player, errand, rested_then_work, why);
 }
 
 bool RestBeforeRoom(RoutePlayer& player, int next, std::string& why) {
   if (!HeartsWorn() || next < 0 || next >= kRooms) return true;
-  const game::Data* data = Saved();
-  const game::Data::EnemyManaged* managed = data ? data->enemy_managed[engine::Index(Area::Dangeon_0)].get() : nullptr;
-  const std::size_t level = managed ? static_cast<std::size_t>(std::max(managed->level, 0)) : 0;
-  const auto& kinds = game::Dangeon::SectionEnemyId;
-  if (level < kinds.size() && kinds[level][static_cast<std::size_t>(next)] == -1) return true;
+  if (KindOfRoom(next) == -1) return true;
   return RestFromDungeon(player, why);
 }
 
 namespace {
 
-bool RestAndComeBack(RoutePlayer& player, std::string& why) {
+bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
+                     std::string& why) {
   const int room = CurrentRoom();
   const game::Data* data = Saved();
-  std::printf("%6.0f s  up to the camp's tent from room %d, hearts %d of %d\n", player.played(), room,
+  std::printf("%6.0f s  up to the camp from room %d to %s, hearts %d of %d\n", player.played(), room, errand.c_str(),
               data ? data->property->heart.min : 0, data ? data->property->heart.max : 0);
   std::fflush(stdout);
   if (room != kEntrance && !Then(player, Deed::Room, kEntrance, {}, why)) return false;
@@ -266,15 +338,26 @@ bool RestAndComeBack(RoutePlayer& player, std::string& why) {
     why = "the stairs of the entrance did not take him up to the base camp; " + player.Busy();
     return false;
   }
-  if (!player.Rest(kCampTent, why)) return false;
-  std::printf("%6.0f s  rested in the camp's tent, back down to room %d\n", player.played(), room);
+  if (!work(why)) return false;
+  std::printf("%6.0f s  back down to room %d\n", player.played(), room);
   std::fflush(stdout);
   if (!Then(player, Deed::WalkTo, 0, kCampWayDown, why)) return false;
   if (!player.WaitFor([&] { return Settled(player); }, kSceneChange)) {
     why = "the way down from the camp did not bring him into the dungeon; " + player.Busy();
     return false;
   }
-  return room == kEntrance || room < 0 || Then(player, Deed::Room, room, {}, why);
+  if (room == kEntrance || room < 0) return true;
+  if (!Then(player, Deed::Room, room, {}, why)) return false;
+  // Walking back in wakes the room's creatures again: he beats them before he takes up his work, where his sword
+  // is above them; where it is not, he works among them as before.
+  if (!SwordBeats(room)) return true;
+  std::string fight;
+  if (Then(player, Deed::Fight, 0, {}, fight)) return true;
+  // Creatures that keep to their water or their plates cannot be reached: standing, he leaves them be.
+  const game::Data* now = Saved();
+  if (InDungeon() && CurrentRoom() == room && now && now->property->heart.min > 0) return true;
+  why = fight;
+  return false;
 }
 
 }  // namespace

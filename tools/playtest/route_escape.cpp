@@ -22,6 +22,7 @@
 #include "engine/object.h"
 #include "engine/store/store.h"
 #include "engine/text/text_mesh.h"
+#include "route_dungeon.h"
 #include "route_story.h"
 #include "savedata/alchemy_data.h"
 #include "savedata/dangeon_data.h"
@@ -183,6 +184,10 @@ class Escape {
 
   // The pot's screen: the product's sheet and row, the quantity, the fix; the units come out over the clock's time.
   bool Brew(std::string& why) {
+    // The pots stand in the base camp: from the dungeon he goes up to them and comes back down.
+    if (InDungeon())
+      return VisitCamp(
+          player_, "brew " + Name(step_.item), [&](std::string& error) { return Brew(error); }, why);
     const RecipePlace place = PlaceOf(step_.item);
     const int pot = Pot(step_.object);
     game::Data* data = Saved();

@@ -13,6 +13,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/character_main.h"
@@ -115,23 +118,34 @@ int RoomOfWalk(int id) {
   return back == walks.end() ? -1 : back->second.section;
 }
 
-// The next room on the fewest passages from `from` to `to`; -1 when none leads there.
-int NextRoomToward(int from, int to) {
+// The next room on the fewest passages from `from` to `to`, leaving out the passages found `shut` (from room, to
+// room); -1 when none leads there.
+int NextRoomToward(int from, int to, const std::set<std::pair<int, int>>& shut) {
   constexpr int kRooms = game::Dangeon::NORMAL_STAGE_SECTION_MAX;
-  std::array<int, kRooms> first{};
-  first.fill(-1);
-  std::vector<int> queue{from};
-  first[static_cast<std::size_t>(from)] = from;
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    const int at = queue[i];
-    if (at == to) break;
-    for (const auto& [id, walk] : game::Dangeon::SectionMoveMap0) {
-      if (RoomOfWalk(id) != at || first[static_cast<std::size_t>(walk.section)] >= 0) continue;
-      first[static_cast<std::size_t>(walk.section)] = at == from ? walk.section : first[static_cast<std::size_t>(at)];
-      queue.push_back(walk.section);
+  if (from < 0 || from >= kRooms || to < 0 || to >= kRooms) return -1;
+  const game::Data* data = Saved();
+  const auto known = [&](int room) { return data && data->dangeondata && data->dangeondata->IsSectionArrival(room); };
+  // The fewest rooms on the way, through rooms he has been in when such a way leads there (a passage into a room
+  // he has never entered may still be shut), else through any.
+  for (const bool only_known : {true, false}) {
+    std::array<int, kRooms> first{};
+    first.fill(-1);
+    std::vector<int> queue{from};
+    first[static_cast<std::size_t>(from)] = from;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+      const int at = queue[i];
+      if (at == to) break;
+      for (const auto& [id, walk] : game::Dangeon::SectionMoveMap0) {
+        if (RoomOfWalk(id) != at || first[static_cast<std::size_t>(walk.section)] >= 0) continue;
+        if (only_known && walk.section != to && !known(walk.section)) continue;
+        if (shut.count({at, walk.section})) continue;
+        first[static_cast<std::size_t>(walk.section)] = at == from ? walk.section : first[static_cast<std::size_t>(at)];
+        queue.push_back(walk.section);
+      }
     }
+    if (first[static_cast<std::size_t>(to)] >= 0) return first[static_cast<std::size_t>(to)];
   }
-  return to >= 0 && to < kRooms ? first[static_cast<std::size_t>(to)] : -1;
+  return -1;
 }
 
 // Whether the elevator stop of `floor` takes riders: the cottage's always, each cellar's once its elevator is built.
@@ -581,6 +595,11 @@ class StoryStep {
 
   // One level at a time: the anvil's screen, the tool in its chooser, the OK.
   bool Level(std::string& why) {
+    // The anvil stands in the base camp: from the dungeon he goes up to it and comes back.
+    if (InDungeon())
+      return VisitCamp(
+          player_, "raise the " + std::string(engine::NameOf(step_.item)) + " at the anvil",
+          [&](std::string& error) { return Level(error); }, why);
     const auto& slots = game::UIManufact::Select::IdToItem;
     const auto slot = std::find(slots.begin(), slots.end(), step_.item);
     if (slot == slots.end()) {
@@ -869,6 +888,10 @@ class StoryStep {
   // OK cannot be tapped; a speech bubble is read until it goes. Done once something came up and play is back. The
   // player waits for the words still on screen to go, and for the thing to take taps (one that is on its way).
   bool Ask(std::string& why) {
+    // The camp's folk live above the dungeon: from there he goes up to them and comes back.
+    if (InDungeon())
+      return VisitCamp(
+          player_, "ask " + step_.object, [&](std::string& error) { return Ask(error); }, why);
     const std::string touch = ScenePath(step_.object) + "/touch";
     const auto takes_taps = [&] {
       std::string ignored;
@@ -898,6 +921,8 @@ class StoryStep {
   bool Room(std::string& why) {
     const int goal = step_.count;
     const auto settled = [&] { return !game::Dangeon::IsMobing() && player_.Ready(); };
+    // Passages that did not take him through from where he stood (water or a stone between), tried no more.
+    std::set<std::pair<int, int>> shut;
     for (int hops = 0; hops < kMaxRoomHops; ++hops) {
       if (OutOfTime(why)) return false;
       player_.WaitFor(settled, kFloorChange);
@@ -907,7 +932,7 @@ class StoryStep {
       }
       const int here = CurrentRoom();
       if (here == goal) return true;
-      const int next = NextRoomToward(here, goal);
+      const int next = NextRoomToward(here, goal, shut);
       if (next < 0) {
         why = "no passage leads from room " + std::to_string(here) + " to room " + std::to_string(goal);
         return false;
@@ -934,6 +959,9 @@ class StoryStep {
         return false;
       }
       if (CurrentRoom() == here) {
+        // A way round, as a player would look for one; with none he is stuck.
+        shut.insert({here, next});
+        if (NextRoomToward(here, goal, shut) >= 0) continue;
         why = "the passage from room " + std::to_string(here) + " into room " + std::to_string(next) +
               " did not take him there; " + player_.Busy();
         return false;
