@@ -402,6 +402,15 @@ bool Player::Woke(std::string& why) {
     why = "the game started again with no castaway in a scene: " + driver_.game().runtime().scene_name();
     return false;
   }
+  // Killed with the drink offered after a lethal blow, he has fallen all the same: the player answers the screen
+  // that tells him so and wakes at his base.
+  if (Hero()->state == CharacterState::Death) {
+    std::printf("         he had fallen: %s\n", OnScreen().c_str());
+    if (!WaitFor([this] { return Hero() && Hero()->state != CharacterState::Death && Ready(); }, 60)) {
+      why = "the castaway did not wake at his base after falling: " + Busy();
+      return false;
+    }
+  }
   why = Trapped();
   if (!why.empty()) return false;
   // The camera comes to him as the scene opens.
