@@ -429,11 +429,6 @@ void UIManufact::OnOK(bool use_item) {
   if (!use_item)
     for (const Data::Item& need : consume_items) items.DelItem(need.type, need.count);
   consume_items.clear();
-  // A site waiting to be built stands from the moment it is paid for, not only once the hammering ends: a game
-  // closed while he hammers must wake to the site built, not to its price paid for nothing.
-  if (const CharacterMain* hero = Manager::Main())
-    if (Props* site = hero->target_props.get(); site && site->GetState() == PropsState::Prepare)
-      site->StateTransition(PropsState::Exist, false);
   data->Save();
   const ItemType made = work.item;
   OkCallback callback = ok_callback;
