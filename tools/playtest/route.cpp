@@ -330,9 +330,9 @@ class Player : public RoutePlayer {
   bool WokeWell(std::string& why);
   /// Where a chapter goes on after a kill in step `killed`. The game may start again short of where the route stood:
   /// a story's scene whose trigger had not been saved yet plays again from the step that led to it (the walk to a
-  /// master's floor or a villager's side, the boarding before the departure), work paid for and not yet made comes
-  /// after the gathering for it again, and a walk through the laboratory that wakes outside it goes in again by the
-  /// door it last came in by. Each step on the way is passed over when its goal still holds.
+  /// master's floor or a villager's side, the boarding before the departure), and a walk through the laboratory, or
+  /// work on one of its objects, that wakes outside it goes in again by the door it last came in by. Each step on the
+  /// way is passed over when its goal still holds.
   std::size_t WhereItStood(const std::vector<RouteStep>& steps, std::size_t killed) const {
     const auto story = [](Deed deed) {
       return deed == Deed::WalkTo || deed == Deed::WaitFor || deed == Deed::Fight || deed == Deed::Visit ||
@@ -353,13 +353,6 @@ class Player : public RoutePlayer {
       while (back > 0 && story(steps[back - 1].deed)) --back;
       if (back > 0 && lead(steps[back - 1].deed)) --back;
     }
-    // A kill while he hammers at a site or a villager makes what was paid for leaves the price gone and nothing
-    // made: the gathering and the work before it come again, each step passed over while it still holds.
-    const auto work = [](Deed deed) {
-      return deed == Deed::Gather || deed == Deed::Build || deed == Deed::Craft || deed == Deed::Level;
-    };
-    if (steps[back].deed == Deed::Build || steps[back].deed == Deed::Craft)
-      while (back > 0 && work(steps[back - 1].deed)) --back;
     const game::Data* data = Saved();
     if (in_labo(steps[back]) && data && data->property->region != game::Region::Popup)
       for (std::size_t door = back; door > 0; --door)
