@@ -233,12 +233,15 @@ void Labo::OnHideCompleted() {
 
 void Labo::ChgFloor(int new_floor, int node_id) {
   RemoveHelp();
+  Labo* labo = Instance();
   Data* d = DataHolder::Get();
   if (d) {
+    // The floor left takes its vases with it: the save names the new floor from here on, and a game closed before
+    // the new floor's vases are set out must not wake to the old floor's standing there, over its stairs or door.
+    if (labo) labo->ClearVases();
     d->labo->SetFloor(new_floor);
     d->Save();
   }
-  Labo* labo = Instance();
   if (!labo) {
     Utils::Warning("The laboratory window is missing.");
     return;

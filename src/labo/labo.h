@@ -145,6 +145,8 @@ class Labo : public Popup {
 
   // ---- Vases and the drop list ----------------------------------------------------------------------------------
   void SetVases(int floor, bool resume);
+  /// Takes every vase off the floor in the save.
+  void ClearVases();
   void SetVaseContents(const DropList* vase_items, int floor);
   /// The list the vases draw from: the floor's table, then a handful of coins for a castaway at one heart or none
   /// on the deep floors (`coins` above 0), else an empty entry for the rest of 100 when there is any.

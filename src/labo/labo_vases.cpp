@@ -48,9 +48,7 @@ void Labo::SetVases(int saved_floor, bool resume) {
   for (const auto& v : vases)
     if (PropsObstacle* vase = v.get()) vase->level = VasesLevel[f];
   if (!resume && data) {
-    for (const auto& v : vases)
-      if (PropsObstacle* vase = v.get(); vase && vase->state)
-        data->labo->SetState(*vase->state, vase->type, vase->category, vase->id, PropsState::NotExist);
+    ClearVases();
     if (VaseItems()[f]) {
       const std::size_t rolled = IsElevatorFloor(saved_floor) && !vases.empty() ? vases.size() - 1 : vases.size();
       int chosen = 0;
@@ -71,6 +69,13 @@ void Labo::SetVases(int saved_floor, bool resume) {
     }
   }
   SetVaseContents(VaseItems()[f], saved_floor);
+}
+
+void Labo::ClearVases() {
+  if (!data) return;
+  for (const auto& v : vases)
+    if (PropsObstacle* vase = v.get(); vase && vase->state)
+      data->labo->SetState(*vase->state, vase->type, vase->category, vase->id, PropsState::NotExist);
 }
 
 // ---- What they hold -------------------------------------------------------------------------------------------------

@@ -165,8 +165,9 @@ bool GameProcess::Boot(const Options& options, std::string& error) {
 
 void GameProcess::Shutdown(bool flush) {
   scene_shown_ = false;
-  runtime_.reset();
+  // A kill writes nothing more: not what the scene's teardown would save on its way out either.
   if (store_ && !flush) store_->Abandon();
+  runtime_.reset();
   store_.reset();
   audio_.reset();
   lock_.reset();

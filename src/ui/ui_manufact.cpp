@@ -414,6 +414,11 @@ void UIManufact::OnOK(bool use_item) {
   if (closing || !data || work.item == I::None) return;
   closing = true;
   Data::ItemData& items = *data->item;
+  // A site waiting to be built takes its price and gives what it makes only as it stands, when the work ends.
+  Props* site = nullptr;
+  if (const CharacterMain* hero = Manager::Main()) site = hero->target_props.get();
+  if (site && (work.type != Type::Generate || site->GetState() != PropsState::Prepare)) site = nullptr;
+  Props::Price price;
   if (work.type == Type::Smithery) {
     items.AddLevel(work.item);
     if (work.item == I::Sword && items.GetLevel(I::Sword) == kTreasureSwordLevel)
@@ -422,12 +427,21 @@ void UIManufact::OnOK(bool use_item) {
           Events::Fire(Events::Trigger::AppearTreasureBox, Area::Island, Region::Field, nullptr, false);
         }));
   } else if (work.type == Type::Generate) {
-    items.AddItem(work.item, 1);
+    if (site)
+      price.made = work.item;
+    else
+      items.AddItem(work.item, 1);
     if (work.item == I::Protection)
       Events::Fire(Events::Trigger::EnemyLevel_4, data->property->area, data->property->region, nullptr, false);
   }
   if (!use_item)
-    for (const Data::Item& need : consume_items) items.DelItem(need.type, need.count);
+    for (const Data::Item& need : consume_items) {
+      if (site)
+        price.paid.emplace_back(need.type, need.count);
+      else
+        items.DelItem(need.type, need.count);
+    }
+  if (site) site->price = std::move(price);
   consume_items.clear();
   data->Save();
   const ItemType made = work.item;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/character_state.h"
@@ -198,6 +200,14 @@ class Props : public Updater {
   HelpCursor help_cursor;
   bool fix_order = false;
   bool is_use_lvup_item = false;
+  /// What the work on a site waiting to be built makes and was paid with at its screen. Both are settled as the site
+  /// stands, when the work ends, in the same save: a game closed while he hammers keeps the price and the site as
+  /// they were.
+  struct Price {
+    ItemType made = ItemType::None;
+    std::vector<std::pair<ItemType, int>> paid;
+  };
+  std::optional<Price> price;
 
  protected:
   /// The second phase of `Init`, for a state the category sets up.

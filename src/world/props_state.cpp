@@ -4,6 +4,7 @@
 #include "core/data_holder.h"
 #include "core/utils.h"
 #include "savedata/data.h"
+#include "savedata/item_data.h"
 #include "story/events.h"
 #include "story/help_cursor.h"
 #include "ui/ui.h"
@@ -74,7 +75,14 @@ void Props::FinishedAction(CharacterState /*action*/, Character* ch) {
   is_use_lvup_item = false;
   arrived_ch.reset();
   Release(ch);
-  if (GetState() == State::Prepare) StateTransition(State::Exist, false);
+  if (GetState() != State::Prepare) return;
+  if (price)
+    if (Data* data = DataHolder::Get()) {
+      if (price->made != ItemType::None) data->item->AddItem(price->made, 1);
+      for (const auto& [item, count] : price->paid) data->item->DelItem(item, count);
+    }
+  price.reset();
+  StateTransition(State::Exist, false);
 }
 
 }  // namespace game

@@ -375,6 +375,23 @@ TEST_F(StoreTest, KilledWriterLeavesWholeFlushes) {
   EXPECT_GT(last_seen, kRounds) << "the writer hardly flushed: the kills proved little";
 }
 
+TEST_F(StoreTest, AbandonedStoreWritesNothingMore) {
+  {
+    auto store = Open();
+    store->SetInt("COIN", 1);
+    ASSERT_EQ(store->Flush(), FlushResult::Written);
+    store->SetInt("COIN", 2);
+    store->Abandon();
+    // What a teardown after the kill would still save, and the destructor's flush, reach nothing.
+    store->SetInt("COIN", 3);
+    store->SetInt("NEW", 4);
+    EXPECT_EQ(store->Flush(), FlushResult::Clean);
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("COIN"), 1);
+  EXPECT_FALSE(store->Has("NEW"));
+}
+
 TEST_F(StoreTest, OneFlushAfterOneChangeIsCheap) {
   auto store = Open();
   for (int i = 0; i < 500; ++i) store->SetInt("KEY_" + std::to_string(i), i);

@@ -118,6 +118,22 @@ TEST_F(LaboScene, TheElevatorsPlaceNeverGetsAVaseEvenWhenTheRollChoosesNone) {
   }
 }
 
+TEST_F(LaboScene, AGameClosedAsTheFloorChangesWakesWithNoneOfTheOldFloorsVases) {
+  // The new floor is saved as the stairs are taken, its vases are set out after the black-out: a game closed in
+  // between must not wake with the old floor's vases standing on the new one, over its stairs or door.
+  Enter(3);
+  int standing = 0;
+  for (int id = 0; id < Data::LaboData::VaseMax; ++id)
+    standing += StateOf(PT::TreasureBox, PC::Obstacle, id) == PS::Exist;
+  ASSERT_GE(standing, 1);
+  Labo::UpStairs();
+  Restart();
+  ASSERT_EQ(Saved().labo->floor, 2);
+  ASSERT_EQ(Saved().property->region, Region::Popup);
+  for (int id = 0; id < Data::LaboData::VaseMax; ++id)
+    EXPECT_NE(StateOf(PT::TreasureBox, PC::Obstacle, id), PS::Exist) << id;
+}
+
 TEST_F(LaboScene, TheCottageAndTheLaboratoryHaveNoVasesAndNoList) {
   for (const int floor : {0, 21}) {
     Enter(floor);

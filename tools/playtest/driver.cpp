@@ -203,6 +203,15 @@ engine::Camera* Driver::CameraFor(const engine::Object& object) {
   return best;
 }
 
+std::optional<engine::Vec2> Driver::ScreenPoint(const std::string& path) {
+  engine::Object* object = FindByPath(game_.runtime(), path);
+  engine::Camera* camera = object ? CameraFor(*object) : nullptr;
+  if (!camera) return std::nullopt;
+  const engine::Vec2 p = camera->WorldToScreen(object->WorldMatrix().Apply(engine::Vec2{}));
+  if (p.x < 0 || p.y < 0 || p.x >= settings_.width || p.y >= settings_.height) return std::nullopt;
+  return p;
+}
+
 std::optional<engine::Vec2> Driver::PixelOf(const std::string& path, std::string& error) {
   engine::Object* object = FindByPath(game_.runtime(), path);
   if (!object) {

@@ -67,6 +67,8 @@ class Driver {
   /// the tap there.
   std::optional<engine::Vec2> PixelOfNode(int id, std::string& error);
   std::vector<Tappable> TappableObjects();
+  /// The pixel at which the camera that shows `path` draws its position, when that falls on the screen.
+  std::optional<engine::Vec2> ScreenPoint(const std::string& path);
   /// The object at `path` (the root's name, then child names), or null.
   engine::Object* Find(const std::string& path);
   /// Whether the screen or the world takes the pointer now (the state line's `input`).

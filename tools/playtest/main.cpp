@@ -53,6 +53,9 @@ int Run(int argc, char** argv) {
   route->add_option("--out", route_options.out_folder, "Folder for the screenshots")->capture_default_str();
   route->add_flag("--screens", route_options.screen_shots, "Also save each screen the route answers");
   route->add_option("--routes", route_options.routes_folder, "Folder of the chapter files")->capture_default_str();
+  route->add_option("--kills", route_options.kills, "Kills the game at that many moments and starts it again")
+      ->check(CLI::NonNegativeNumber);
+  route->add_option("--kill-seed", route_options.kill_seed, "Picks the moments of the kills")->capture_default_str();
 
   auto* bench = app.add_subcommand("bench", "Measures speed and memory in the optimised build and prints a table");
   playtest::BenchOptions bench_options;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 
 #include "actors/character_main.h"
@@ -20,11 +21,14 @@
 #include "route_dungeon.h"
 #include "route_escape.h"
 #include "route_story.h"
+#include "savedata/character_data.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/event_data.h"
 #include "savedata/help_data.h"
 #include "savedata/item.h"
 #include "savedata/item_data.h"
+#include "savedata/labo_data.h"
 #include "savedata/property.h"
 #include "story/events_trigger.h"
 #include "story/help_type.h"
@@ -54,6 +58,7 @@ constexpr double kNoUseFor = 120;     // game seconds the player leaves alone a 
 constexpr double kSourceRest = 60;    // game seconds a gathering player leaves alone a source whose tap gave nothing
 constexpr double kLost = 300;         // game seconds with neither a hand nor an idea of his own: the route is lost
 constexpr double kHandLimit = 1200;   // game seconds the hand chapter may take; past that it has lost its way
+constexpr double kBoot = 9;           // game seconds of the title, the loading and the opening after a start
 // The tents the castaway rests in: the beach's on the island, the camp's in the underground, the base camp's.
 constexpr const char* kTents[] = {"props_spot/tent_0_0", "props_spot/tent_2_0", "props_spot/tent_3_0"};
 
@@ -92,6 +97,15 @@ std::string DeedWords(const RouteStep& step) {
   }
 }
 
+/// A moment at which the route kills the game: so many seconds into a step (each wait counted as a look at most).
+struct KillMoment {
+  std::size_t step;  // counted over the chapters from the beach, from 0
+  double into;
+  bool operator<(const KillMoment& other) const { return step != other.step ? step < other.step : into < other.into; }
+};
+// The kills fall within that many seconds of a step's start; past a step's end they come as the next one begins.
+constexpr double kKillWithin = 60;
+
 /// The player at the screen: looks at what is shown, taps, waits.
 class Player : public RoutePlayer {
  public:
@@ -113,8 +127,25 @@ class Player : public RoutePlayer {
  private:
   Driver& driver() override { return driver_; }
   void Wait(double seconds) override {
+    // A long wait (for something to grow back, a scene to end) counts as one look towards the next kill, so that
+    // the kills fall where the player acts about as often as where he waits.
+    const double counted = waking_ ? 0 : std::min(seconds, kLook);
+    // The planned kill comes in the middle of the wait, on the frame it falls on; one planned for a step that ended
+    // sooner comes at once.
+    if (counted > 0 && next_kill_ < kill_at_.size()) {
+      const KillMoment& next = kill_at_[next_kill_];
+      if (next.step < step_ || (next.step == step_ && into_ + counted >= next.into)) {
+        const double part = next.step < step_ ? 0 : seconds * std::max(next.into - into_, 0.0) / counted;
+        driver_.Wait(part);
+        played_ += part;
+        into_ += counted * part / seconds;
+        ++next_kill_;
+        throw Killed{};
+      }
+    }
     driver_.Wait(seconds);
     played_ += seconds;
+    into_ += counted;
     RouteEarnings().Look();
   }
   static game::Data* Saved() { return game::DataHolder::Get(); }
@@ -230,6 +261,8 @@ class Player : public RoutePlayer {
   bool TryOwn(const std::string& what, game::Props& p, std::string& why);
   /// When the castaway stands on a node that an object now covers, which: no walk can start from there.
   std::string Trapped();
+  /// Sits through the start and sees the castaway wake where he can play on.
+  bool Woke(std::string& why);
   /// Everything held and the hearts, to tell whether a tap brought anything.
   std::vector<int> Holdings() const;
   /// Whether the castaway can walk to `p` from where he stands: the player sees a trail lead there.
@@ -261,10 +294,135 @@ class Player : public RoutePlayer {
   int own_ideas_ = 0;                                     // the steps the player took without a hand
   std::set<std::string> met_;                             // the villagers he has walked up to
   std::map<std::string, std::set<game::ItemType>> gave_;  // what each thing he worked gave him
-  std::vector<Want> wants_;  // the prices of the crafting screens he could not pay, first asked first
+  std::vector<Want> wants_;          // the prices of the crafting screens he could not pay, first asked first
+  std::vector<KillMoment> kill_at_;  // the moments at which the game is killed, the earliest first
+  std::size_t next_kill_ = 0;        // the first of them still to come
+  std::size_t step_ = 0;             // the step under way, counted over the chapters from the beach
+  double into_ = 0;  // seconds of it so far, each wait counted as a look at most, the starts after a kill not at all
+  bool waking_ = false;  // the game is starting again after a kill
+
  public:
   int own_ideas() const { return own_ideas_; }
+  /// Thrown out of a wait when play reaches the next moment at which the game is killed; whatever step was under
+  /// way unwinds, holding nothing of the game that is about to go.
+  struct Killed {};
+  void PlanKills(std::vector<KillMoment> moments) {
+    kill_at_ = std::move(moments);
+    next_kill_ = 0;
+  }
+  /// The moments still to come are let go: the route is over.
+  std::size_t StopKills() {
+    const std::size_t left = kill_at_.size() - next_kill_;
+    next_kill_ = kill_at_.size();
+    return left;
+  }
+  /// Step `number` begins, or begins again after a kill.
+  void BeginStep(std::size_t number) {
+    step_ = number;
+    into_ = 0;
+  }
+  /// Sits through the title, the loading and the opening at the start.
+  void Start() { Wait(kBoot); }
+  /// Where play stands and what the screen shows, in words.
+  std::string OnScreen();
+  /// Sits through the start again after a kill and sees whether the game woke fit to play on: the castaway in a
+  /// scene, on a node he can walk from, seen on screen.
+  bool WokeWell(std::string& why);
+  /// Where a chapter goes on after a kill in step `killed`. The game may start again short of where the route stood:
+  /// a story's scene whose trigger had not been saved yet plays again from the step that led to it (the walk to a
+  /// master's floor or a villager's side, the boarding before the departure), and a walk through the laboratory, or
+  /// work on one of its objects, that wakes outside it goes in again by the door it last came in by. Each step on the
+  /// way is passed over when its goal still holds.
+  std::size_t WhereItStood(const std::vector<RouteStep>& steps, std::size_t killed) const {
+    const auto story = [](Deed deed) {
+      return deed == Deed::WalkTo || deed == Deed::WaitFor || deed == Deed::Fight || deed == Deed::Visit ||
+             deed == Deed::Ending || deed == Deed::TheEnd;
+    };
+    // The steps that lead into a scene: the walks, and the boarding that the departure follows.
+    const auto lead = [](Deed deed) {
+      return deed == Deed::Stairs || deed == Deed::Ride || deed == Deed::Enter || deed == Deed::Leave ||
+             deed == Deed::Underground || deed == Deed::Room || deed == Deed::Warp || deed == Deed::Escape;
+    };
+    // The steps played in the laboratory: its walks and vases, and the work on its objects.
+    const auto in_labo = [](const RouteStep& step) {
+      return step.deed == Deed::Stairs || step.deed == Deed::Ride || step.deed == Deed::Vases ||
+             step.deed == Deed::Underground || step.object.starts_with("labo/");
+    };
+    std::size_t back = killed;
+    if (story(steps[back].deed)) {
+      while (back > 0 && story(steps[back - 1].deed)) --back;
+      if (back > 0 && lead(steps[back - 1].deed)) --back;
+    }
+    const game::Data* data = Saved();
+    if (in_labo(steps[back]) && data && data->property->region != game::Region::Popup)
+      for (std::size_t door = back; door > 0; --door)
+        if (steps[door - 1].deed == Deed::Enter) return door - 1;
+    return back;
+  }
+  /// Whether the scene shows the step's work done, for a step whose work lies in an object set up in the scene:
+  /// something picked up, cleared, built or a villager's story told. Empty for the rest, and for an object of a
+  /// floor or a room not set up now.
+  std::optional<bool> ShowsDone(const RouteStep& step) {
+    switch (step.deed) {
+      case Deed::Pick:
+      case Deed::Clear:
+      case Deed::Build:
+      case Deed::Visit: {
+        const game::Props* p = PropsOf(step.object);
+        if (!p || p->GetState() == PropsState::None) return std::nullopt;
+        return Goal(step, p);
+      }
+      default: return std::nullopt;
+    }
+  }
 };
+
+std::string Player::OnScreen() {
+  std::string out = driver_.game().runtime().scene_name();
+  if (const game::Data* data = Saved()) {
+    out += " (" + std::string(engine::NameOf(data->property->area)) + " " +
+           std::string(engine::NameOf(data->property->region));
+    if (data->ch_main) out += ", node " + std::to_string(data->ch_main->node_id);
+    out += ")";
+  }
+  if (const game::UISerif* serif = game::UISerif::Instance())
+    out += ", words of kind " + std::string(engine::NameOf(serif->type)) + " shown";
+  return out + ", " + Busy();
+}
+
+bool Player::WokeWell(std::string& why) {
+  // No kill falls on the start again after one: the moments are spread over the route's own play.
+  waking_ = true;
+  const bool woke = Woke(why);
+  waking_ = false;
+  return woke;
+}
+
+bool Player::Woke(std::string& why) {
+  Wait(kBoot);
+  if (!WaitFor([] { return Hero() && game::Manager::Instance(); }, 30)) {
+    why = "the game started again with no castaway in a scene: " + driver_.game().runtime().scene_name();
+    return false;
+  }
+  // Killed with the drink offered after a lethal blow, he has fallen all the same: the player answers the screen
+  // that tells him so and wakes at his base.
+  if (Hero()->state == CharacterState::Death) {
+    std::printf("         he had fallen: %s\n", OnScreen().c_str());
+    if (!WaitFor([this] { return Hero() && Hero()->state != CharacterState::Death && Ready(); }, 60)) {
+      why = "the castaway did not wake at his base after falling: " + Busy();
+      return false;
+    }
+  }
+  why = Trapped();
+  if (!why.empty()) return false;
+  // The camera comes to him as the scene opens.
+  const std::string hero = Hero()->object().Path();
+  if (!WaitFor([&] { return driver_.ScreenPoint(hero).has_value(); }, 5)) {
+    why = "the castaway woke where the screen does not show him";
+    return false;
+  }
+  return true;
+}
 
 bool Player::Goal(const RouteStep& step, const game::Props* p) const {
   const game::Data* data = Saved();
@@ -833,8 +991,52 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
     return file;
   };
   Player player(driver, options);
+  // The kills fall on the steps to be played, any of them as likely as another, at random moments into each.
+  const auto plan_kills = [&](std::size_t first, std::size_t end, double within) {
+    if (options.kills <= 0 || first >= end) return;
+    std::mt19937_64 random(options.kill_seed);
+    std::uniform_int_distribution<std::size_t> step(first, end - 1);
+    std::uniform_real_distribution<double> into(0, within);
+    std::vector<KillMoment> moments;
+    for (int k = 0; k < options.kills; ++k) {
+      const std::size_t at = step(random);
+      moments.push_back({at, into(random)});
+    }
+    std::sort(moments.begin(), moments.end());
+    player.PlanKills(std::move(moments));
+    std::printf("route: %d kills on seed %llu over steps %zu to %zu\n", options.kills,
+                static_cast<unsigned long long>(options.kill_seed), first + 1, end);
+  };
+  // The kills so far, and where the route stood for the next one's line.
+  int kills = 0;
+  int lost = 0;  // steps whose work a kill took away
+  std::string where;
+  // Kills the game (the process dies: only what it saved itself is left), starts it again from its save and sees
+  // it wake fit to play. False with `why` when it does not come back.
+  const auto revive = [&](std::string& why) {
+    std::printf("%6.0f s  kill %d in %s; on screen: %s\n", player.played(), ++kills, where.c_str(),
+                player.OnScreen().c_str());
+    std::fflush(stdout);
+    if (!driver.Restart(false, why) || !player.WokeWell(why)) return false;
+    std::printf("         woke in %s\n", player.OnScreen().c_str());
+    std::fflush(stdout);
+    return true;
+  };
+  // Plays `part` to its end, killed and started again on the way at each moment that falls in it.
+  const auto surviving = [&](const std::function<bool(std::string&)>& part, std::string& why) {
+    for (;;) {
+      try {
+        return part(why);
+      } catch (const Player::Killed&) {
+        if (!revive(why)) {
+          why = "after kill " + std::to_string(kills) + ": " + why;
+          return false;
+        }
+      }
+    }
+  };
   // The title, the loading and the opening: the castaway wakes on the beach.
-  driver.Wait(9);
+  player.Start();
   const auto stuck = [&](const std::string& step, const std::string& why) {
     const std::string file = shot("stuck");
     std::fprintf(stderr, "route %s: stuck at %s after %.0f s of play: %s\n  last screen: %s\n  state: %s\n",
@@ -847,7 +1049,9 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
     return false;
   }
   if (options.follow_hand || chapter.follow_hand) {
-    if (!player.FollowHand(error))
+    where = "the pointing hand";
+    plan_kills(0, 1, kHandLimit);
+    if (!surviving([&](std::string& why) { return player.FollowHand(why); }, error))
       return stuck("the pointing hand",
                    error + "\n  " + std::to_string(player.own_ideas()) + " steps of the player's own idea");
   } else {
@@ -867,25 +1071,60 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
     // A save that stands past some chapters goes on from the first it does not.
     const std::size_t behind = ChaptersBehind(chain);
     std::size_t number = 0;
+    for (std::size_t c = 0; c < behind; ++c) number += chain[c].steps.size();
+    plan_kills(number, steps, kKillWithin);
+    number = 0;
     for (std::size_t c = 0; c < chain.size(); ++c) {
       const RouteChapter& chapter = chain[c];
       if (c < behind) {
         std::printf("route: the save stands past %s\n", chapter.name.c_str());
-        number += chapter.steps.size();
       } else {
         std::printf("route: chapter %s\n", chapter.name.c_str());
-        for (const RouteStep& s : chapter.steps) {
+        std::vector<double> finished(chapter.steps.size());  // when each step got there, in game seconds
+        for (std::size_t i = 0; i < chapter.steps.size();) {
+          const RouteStep& s = chapter.steps[i];
           const std::string step =
-              "step " + std::to_string(++number) + " of " + std::to_string(steps) + " (" + DeedWords(s) + ")";
-          if (!player.Do(s, error)) return stuck(step, error);
+              "step " + std::to_string(number + i + 1) + " of " + std::to_string(steps) + " (" + DeedWords(s) + ")";
+          where = "chapter " + chapter.name + ", " + step;
+          player.BeginStep(number + i);
+          bool done = false;
+          try {
+            done = player.Do(s, error);
+          } catch (const Player::Killed&) {
+            // The chapter's steps whose work shows in the scene as the game dies.
+            std::vector<std::size_t> shown;
+            const double killed_at = player.played();
+            for (std::size_t j = 0; j < i; ++j)
+              if (player.ShowsDone(chapter.steps[j]).value_or(false)) shown.push_back(j);
+            if (!revive(error)) return stuck(step, "after kill " + std::to_string(kills) + ": " + error);
+            // The route goes on where the castaway woke; a step done before that whose work the save has lost comes
+            // first again.
+            if (const std::size_t back = player.WhereItStood(chapter.steps, i); back < i) {
+              std::printf("         the route goes on from step %zu (%s)\n", number + back + 1,
+                          DeedWords(chapter.steps[back]).c_str());
+              i = back;
+            }
+            for (std::size_t j : shown)
+              if (j < i && !player.ShowsDone(chapter.steps[j]).value_or(true)) {
+                ++lost;
+                std::printf("         the save lost step %zu (%s), done %.0f s before the kill: played again\n",
+                            number + j + 1, DeedWords(chapter.steps[j]).c_str(), killed_at - finished[j]);
+                i = j;
+                break;
+              }
+            continue;
+          }
+          if (!done) return stuck(step, error);
           if (engine::LoggedErrorCount() > 0) return stuck(step, "the game logged an error");
           // The hearts after each step show where a long chapter wears the castaway down.
           const game::Data* data = game::DataHolder::Get();
           std::printf("%6.0f s  %s, hearts %d of %d\n", player.played(), step.c_str(),
                       data ? data->property->heart.min : 0, data ? data->property->heart.max : 0);
           std::fflush(stdout);
+          finished[i++] = player.played();
         }
       }
+      number += chapter.steps.size();
       if (!options.keep_folder.empty() && !KeepSave(driver, options.keep_folder, chapter.name, error)) {
         std::fprintf(stderr, "route: %s\n", error.c_str());
         return false;
@@ -893,10 +1132,16 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
       if (chapter.name == options.until) break;
     }
   }
+  const std::size_t unused = player.StopKills();
   player.Settle();
   if (options.follow_hand || chapter.follow_hand)
     std::printf("route %s: %d steps of the player's own idea, with no hand to follow\n", name.c_str(),
                 player.own_ideas());
+  if (options.kills > 0)
+    std::printf(
+        "route %s: killed %d times and started again, every time fit to play on; %d steps done before a "
+        "kill were lost with it; %zu of the %d moments came after the end\n",
+        name.c_str(), kills, lost, unused, options.kills);
   std::printf("route %s: done after %.0f s of play\n  last screen: %s\n  state: %s\n", name.c_str(), player.played(),
               shot("end").c_str(), driver.StateJson().c_str());
   return true;

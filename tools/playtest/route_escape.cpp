@@ -196,6 +196,10 @@ class Escape {
       return false;
     }
     const auto& machine = data->alchemy->machine[static_cast<std::size_t>(pot)];
+    // A run of this product already in the pot is this step's own, set going before the game was closed: its units
+    // count.
+    const bool own_run = machine.type == step_.item;
+    const int own_goal = Held(step_.item) + std::max(machine.rest_value, 0);
     // A run started earlier in this pot is waited out first.
     if (machine.type != ItemType::None) {
       MoveClockForward(player_, machine.rest_value * game::UIAlchemy::ProductionSeconds(machine.type) + 1,
@@ -206,6 +210,7 @@ class Escape {
         why = step_.object + " is still busy with " + Name(machine.type);
         return false;
       }
+      if (own_run && Held(step_.item) >= own_goal) return true;
     }
     // What the quantity takes, topped up where play has brought some in already.
     for (const auto& material : RecipeOf(place)) {

@@ -369,6 +369,7 @@ Store::~Store() {
 void Store::Abandon() {
   pending_.clear();
   clear_all_ = false;
+  abandoned_ = true;
 }
 
 bool Store::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -482,6 +483,7 @@ bool Store::WriteChanges(std::string& error) {
 }
 
 FlushResult Store::Flush() {
+  if (abandoned_) Abandon();
   if (!dirty()) return FlushResult::Clean;
   std::string error;
   if (!db_ || db_->Moved()) {

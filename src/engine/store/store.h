@@ -61,8 +61,9 @@ class Store {
   void DeleteAll();
 
   FlushResult Flush();
-  /// Forgets the changes since the last good flush, so that closing writes nothing: what a process killed
-  /// now would leave behind. The playtest tool kills the game this way.
+  /// Forgets the changes since the last good flush and writes nothing from now on, not even what the game's
+  /// teardown or the destructor would flush: the save stays as a process killed now would leave it. The playtest
+  /// tool kills the game this way.
   void Abandon();
   /// Whether something changed since the last good flush.
   bool dirty() const { return clear_all_ || !pending_.empty(); }
@@ -95,6 +96,7 @@ class Store {
   // Keys changed since the last good flush; the value lives in entries_ (absent there: deleted).
   std::set<std::string, std::less<>> pending_;
   bool clear_all_ = false;  // DeleteAll since the last good flush
+  bool abandoned_ = false;  // Abandon was called: nothing more reaches the disk
   bool failing_ = false;
   std::function<void(const std::string&)> on_failure_;
   std::function<void()> on_recovered_;
