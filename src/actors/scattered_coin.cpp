@@ -10,7 +10,7 @@
 #include "engine/animator.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
-#include "world/props.h"
+#include "world/props_obstacle.h"
 
 namespace game {
 
@@ -49,12 +49,9 @@ void ScatteredCoin::Init(int id_) {
 void ScatteredCoin::PlaySe() { Sound::PlaySe(Sound::SeType::Dropcoin_0); }
 
 void ScatteredCoin::Finished() {
-  // The coin has landed: its place holds a coin to take again. The dungeon brings the place's object back only
-  // when it was taken, so a coin that falls into a full place changes nothing.
-  if (engine::Object* place = IncreasingCoins::GetCoin(id)) {
-    if (const Props* p = place->GetComponent<Props>())
-      Dangeon::ResetProps(PropsType::Increasing_Coins, PropsCategory::Obstacle, p->id, PropsState::Exist);
-  }
+  // The coin has landed: its place holds a coin to take again.
+  if (engine::Object* place = IncreasingCoins::GetCoin(id))
+    if (auto* coin = place->GetComponent<PropsObstacle>()) coin->RepopCoin();
   object().Destroy();
 }
 

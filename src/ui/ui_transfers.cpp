@@ -130,7 +130,7 @@ void UI::SetTransferDangeon() {
   DisposeAllEnemies();
   WriteArea(*data, Area::Dangeon_0, Region::Dangeon, kDangeonNode);
   data->dangeondata->SetCurrentSection(Data::DangeonData::kStartSection);
-  // Once the rank battle of section 6 is won, the dungeon counts as completed at every entry.
+  // Once the grid of stones in section 6 is solved, the dungeon counts as completed at every entry.
   if (data->dangeondata->IsGimmickAchievement(DangeonGimmick::Section6))
     data->enemy_managed[engine::Index(Area::Dangeon_0)]->SetLevel(Area::Dangeon_0, 1);
   data->dangeondata->SetGoldTreasure(0);

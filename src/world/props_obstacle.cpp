@@ -240,6 +240,11 @@ void PropsObstacle::EndCountDownAnimation() {
   PropsManager::RequestStateTransition(Region::Field, PKey(Type::Bomb, Category::Obstacle, id), State::NotExist, false);
 }
 
+void PropsObstacle::RepopCoin() {
+  // Only a place whose coins were taken changes: it is saved as holding coins, shown and sorted again.
+  Dangeon::ResetProps(Type::Increasing_Coins, Category::Obstacle, id, State::Exist);
+}
+
 void PropsObstacle::OnAnimationEvent(std::string_view method, const engine::EventArg& arg) {
   if (method == "EndCountDownAnimation") {
     EndCountDownAnimation();

@@ -54,6 +54,8 @@ class PropsObstacle : public Props {
   void HitCountDownAnimation();
   /// The end of the count-down clip: the bomb goes again.
   void EndCountDownAnimation();
+  /// A coin place of the fountain holds a coin again once one has fallen into it; a full place stays as it is.
+  void RepopCoin();
 
   void Configure(const engine::Fields& fields) override;
   void OnAnimationEvent(std::string_view method, const engine::EventArg& arg) override;
