@@ -96,7 +96,7 @@ TEST_F(LaboScene, AStairNodeTakesTheStairsOnlyOnTheWayToTheTappedStairs) {
     int floor;
   };
   for (const Case c :
-       {Case{"the elevator's site", PT::UndergroundElevator, 2, 15}, Case{"the up stairs", PT::Stair, 1, 14}}) {
+       {Case{"the up stairs", PT::Stair, 1, 14}, Case{"the elevator's site", PT::UndergroundElevator, 2, 15}}) {
     SCOPED_TRACE(c.tapped);
     Enter(15);
     BeatTheFloor();
