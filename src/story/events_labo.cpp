@@ -2,6 +2,9 @@
 // window opens at the door and closes at the cottage's way out, the stairs change floors, and the walls of floors
 // 10 and 20 fall once their floor is clear of enemies.
 
+#include <algorithm>
+
+#include "actors/character.h"
 #include "actors/enemy_manager.h"
 #include "actors/selector.h"
 #include "core/data_holder.h"
@@ -12,7 +15,9 @@
 #include "savedata/pkey.h"
 #include "savedata/props_data.h"
 #include "story/events.h"
+#include "world/anode.h"
 #include "world/popup.h"
+#include "world/props.h"
 #include "world/props_door.h"
 #include "world/props_manager.h"
 
@@ -38,10 +43,19 @@ void LaboDoor(Events::Region region, bool open) {
     door->DoorAction(open ? 1 : 0);
 }
 
-// Whether the hero is on his way to an object he tapped: walking over a stair on the way elsewhere takes no stairs.
-bool IsHeading(Events::Region region) {
+// Whether the hero is on his way to the stairs (or the passage) he stands on, tapped: walking over them on the way
+// to something else, the elevator or a vase beyond, takes him to no other floor.
+bool IsHeading(Events::Region region, Events::Object obj) {
   const Selector* selector = PropsManager::GetSelector(region);
-  return selector && selector->object().active_self();
+  if (!selector || !selector->object().active_self()) return false;
+  const auto* hero = dynamic_cast<const Character*>(obj);
+  const Props* target = hero ? hero->target_props.get() : nullptr;
+  if (!hero || !hero->node || !target || !target->meta) return false;
+  if (target->type != PT::Stair && target->type != PT::Arrow) return false;
+  const PS state = target->GetState();
+  if (state == PS::None || state == PS::Max) return false;
+  const auto& nodes = target->meta->event_nodes[engine::Index(state)];
+  return std::find(nodes.begin(), nodes.end(), hero->node->id) != nodes.end();
 }
 
 }  // namespace
@@ -81,12 +95,12 @@ bool Events::ExitLabo(Area area, Region /*region*/, Object obj, bool force) {
 }
 
 bool Events::UpStairsLabo(Area /*area*/, Region region, Object obj, bool force) {
-  if ((force || IsMain(obj)) && IsHeading(region)) Labo::UpStairs();
+  if ((force || IsMain(obj)) && IsHeading(region, obj)) Labo::UpStairs();
   return true;
 }
 
 bool Events::DownStairsLabo(Area /*area*/, Region region, Object obj, bool force) {
-  if ((force || IsMain(obj)) && IsHeading(region)) Labo::DownStairs();
+  if ((force || IsMain(obj)) && IsHeading(region, obj)) Labo::DownStairs();
   return true;
 }
 

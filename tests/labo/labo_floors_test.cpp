@@ -11,6 +11,7 @@
 #include "labo_fixture.h"
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
+#include "savedata/pkey.h"
 #include "ui/ui_transfer.h"
 #include "world/astar.h"
 
@@ -87,15 +88,38 @@ TEST_F(LaboScene, StairsArriveOnTheFacingStairsOfTheNextFloor) {
 }
 
 TEST_F(LaboScene, AStairNodeTakesTheStairsOnlyOnTheWayToTheTappedStairs) {
-  Enter(0);
-  Selector* selector = PropsManager::GetSelector(Region::Popup);
-  ASSERT_NE(selector, nullptr);
-  selector->object().SetActive(false);
-  EXPECT_TRUE(Events::Fire(EventsTrigger::DownStairsLabo, Area::Island, Region::Popup, &Hero(), false));
-  Run(2 * kFrameTime);
-  EXPECT_EQ(Saved().labo->floor, 0);
-  selector->object().SetActive(true);
-  Events::Fire(EventsTrigger::DownStairsLabo, Area::Island, Region::Popup, &Hero(), false);
+  // From the corner behind the up stairs of floor 15 every way east crosses them.
+  struct Case {
+    const char* tapped;
+    PropsType type;
+    int id;
+    int floor;
+  };
+  for (const Case c :
+       {Case{"the up stairs", PT::Stair, 1, 14}, Case{"the elevator's site", PT::UndergroundElevator, 2, 15}}) {
+    SCOPED_TRACE(c.tapped);
+    Enter(15);
+    BeatTheFloor();
+    Hero().Release();
+    Hero().SetNode(nullptr, Window().astar->GetNode(222));
+    Hero().Occupy();
+    // The elevator's site waits to be built once the floor is clear.
+    if (c.type == PT::UndergroundElevator)
+      PropsManager::RequestStateTransition(Region::Popup, PKey(c.type, PC::Spot, c.id), PS::Prepare, false);
+    Run(kFrameTime);
+    Props* target = PropsManager::GetProps(Region::Popup, c.type, PC::Spot, c.id, true);
+    ASSERT_NE(target, nullptr);
+    target->OnTouch();
+    ASSERT_TRUE(PropsManager::GetSelector(Region::Popup)->object().active_self());
+    Run(4);
+    EXPECT_EQ(Saved().labo->floor, c.floor);
+    Events::Fire(EventsTrigger::ExitLabo, Area::Island, Region::Popup, &Hero(), true);
+    Run(kFrameTime);
+  }
+  // A walk to nothing in particular takes no stairs either.
+  Enter(1);
+  PropsManager::GetSelector(Region::Popup)->object().SetActive(false);
+  EXPECT_TRUE(Events::Fire(EventsTrigger::UpStairsLabo, Area::Island, Region::Popup, &Hero(), false));
   Run(2 * kFrameTime);
   EXPECT_EQ(Saved().labo->floor, 1);
 }

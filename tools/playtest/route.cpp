@@ -606,6 +606,10 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     }
     if (!TapAndWork(ScenePath(object) + "/touch", goal, why)) return false;
     const game::Props* after = PropsOf(object);
+    // A thief beside a wooden fence may smash it the moment it stands: a site gone while he built it was built.
+    if (step.deed == Deed::Build && state_before == PropsState::Prepare && after &&
+        after->GetState() == PropsState::NotExist)
+      return true;
     const bool changed = !after || after->GetState() != state_before ||
                          (step.item != game::ItemType::None && Held(step.item) != held_before);
     if (!changed && step.deed == Deed::Gather) no_use[object] = played_ + kSourceRest;
