@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -238,6 +239,9 @@ class CharacterMain : public Character {
   /// Menus, ground taps, touch and characters back on after an action.
   void GiveBackPlay();
   engine::Vec2 GetItemPos() const;
+  /// The layer of the marks and popups drawn over him: the dungeon's own camera is over his room, elsewhere the
+  /// screen's camera shows them over the laboratory window as well as over the island.
+  int32_t OverlayLayer() const;
   engine::Routine RunGetItemAction(std::vector<Data::Item> reward_items, engine::Vec2 pos);
   engine::Routine StandUp();
   /// After a blow or a swing he walks on to the object he was sent to.

@@ -8,7 +8,6 @@
 #include "actors/enemy_kraken.h"
 #include "actors/enemy_manager.h"
 #include "content/animation_asset.h"
-#include "content/layer.h"
 #include "content/sound.h"
 #include "core/data_holder.h"
 #include "core/manager.h"
@@ -168,10 +167,8 @@ int CharacterMain::GetDamage(Character* ch) {
 bool CharacterMain::SetHurt(int damage) {
   Data* data = SavedData();
   if (damage == 0) {
-    // Drawn like the lost heart: the dungeon's own camera is over his room, elsewhere the screen's camera shows
-    // it over the laboratory window as well as over the island.
     Effect* miss = Effect::Create(Effect::Type::Miss, ManagerObject(), object().local_position().xy() + kMissOffset);
-    if (miss) Utils::SetLayer(&miss->object(), region == Region::Dangeon ? Layer::Main : Layer::UI);
+    if (miss) Utils::SetLayer(&miss->object(), OverlayLayer());
     return false;
   }
   if (progress || !Character::SetHurt(damage)) return false;

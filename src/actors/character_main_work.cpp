@@ -165,7 +165,8 @@ void CharacterMain::GetItemAction(ItemType item, int coin, int level) {
   // In the dungeon a few finds start a room's scene once their popup has gone.
   const Props* target = target_props.get();
   std::function<void()> then = area == Area::Dangeon_0 && target ? Dangeon::GetGimmicAction(item, target->id) : nullptr;
-  EffectGetItem::Show(ManagerObject(), GetItemPos(), item, coin, level, std::move(then));
+  EffectGetItem* popup = EffectGetItem::Show(ManagerObject(), GetItemPos(), item, coin, level, std::move(then));
+  if (popup) Utils::SetLayer(&popup->object(), OverlayLayer());
   PlaySound(SeType::Complete_0);
 }
 
@@ -176,7 +177,8 @@ void CharacterMain::GetItemAction(const std::vector<Data::Item>& items) {
 engine::Routine CharacterMain::RunGetItemAction(std::vector<Data::Item> reward_items, engine::Vec2 pos) {
   PlaySound(SeType::Complete_0);
   for (const Data::Item& reward : reward_items) {
-    EffectGetItem::Show(ManagerObject(), pos, reward.type, -1, -1, {});
+    EffectGetItem* popup = EffectGetItem::Show(ManagerObject(), pos, reward.type, -1, -1, {});
+    if (popup) Utils::SetLayer(&popup->object(), OverlayLayer());
     co_await engine::WaitSeconds{RewardInterval};
   }
 }
@@ -192,8 +194,10 @@ void CharacterMain::EffectDissapearHeart() {
   const float side = dir == Dir::Left ? -DissapearHeartOffset.x : DissapearHeartOffset.x;
   Effect* effect =
       Effect::Create(Effect::Type::DissapearHeart, ManagerObject(), {here.x + side, here.y + DissapearHeartOffset.y});
-  if (effect) Utils::SetLayer(&effect->object(), region == Region::Dangeon ? Layer::Main : Layer::UI);
+  if (effect) Utils::SetLayer(&effect->object(), OverlayLayer());
 }
+
+int32_t CharacterMain::OverlayLayer() const { return region == Region::Dangeon ? Layer::Main : Layer::UI; }
 
 void CharacterMain::Regain(const Data::Item& item) {
   ScatteredItem::Show(item.type, item.count, object().local_position().xy(), &object(), dir == Dir::Left, region);

@@ -135,7 +135,7 @@ void UIMiniMap::SetSectionColor(Icon icon) {
     engine::SpriteRenderer* sr = tile.get();
     if (!sr) continue;
     sr->set_color(kWhite);
-    if (icon == Icon::PickAxe) sr->set_color(kBlack);
+    if (icon == Icon::PickAxe) sr->set_color(kShade);
   }
 }
 

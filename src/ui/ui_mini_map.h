@@ -41,7 +41,9 @@ class UIMiniMap : public Updater {
   static constexpr float PICKAXE_OFFSET_X = 0;
   static constexpr float PICKAXE_OFFSET_Y = 0;
   static constexpr engine::Color kWhite{1, 1, 1, 1};
-  static constexpr engine::Color kBlack{0, 0, 0, 1};
+  /// The tiles under the coliseum's pickaxe: dark as the puzzle's board, yet light enough over their dark slots
+  /// that each room and its ways through still read and the pickaxe stands out on them.
+  static constexpr engine::Color kShade{0.42f, 0.4f, 0.55f, 1};
   /// The glow about a trophy just won: where it stands from the trophy, and how long it lasts.
   static constexpr engine::Vec2 kHaloPos{5.6f, 2.8f};
   static constexpr float kHaloLife = 2;

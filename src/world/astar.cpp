@@ -52,8 +52,9 @@ bool AStar::IsValidNode(int id, Category category) const {
   return node && !node->IsRestrict(category);
 }
 
-bool AStar::Set(Routes& p, int id, Walker ch, bool chk_occupied) {
+bool AStar::Set(Routes& p, int id, Walker ch, bool chk_occupied, int limit) {
   routes.clear();
+  gave_up = false;
   if (id == ch.node_id) {
     // Standing on the target: no test of it, whatever blocks or occupies it.
     if (ANode* own = GetNode(id)) routes.push_back(own);
@@ -78,7 +79,10 @@ bool AStar::Set(Routes& p, int id, Walker ch, bool chk_occupied) {
         routes.erase(routes.begin());
         break;
       }
-      if (++expansions >= kExpansionLimit) break;
+      if (++expansions >= limit) {
+        gave_up = true;
+        break;
+      }
       current = next;
     }
     for (ANode* node : chk_nodes) node->Clear();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/character_main.h"
 #include "actors/effect_get_item.h"
 #include "character_fixture.h"
+#include "content/layer.h"
 #include "core/utils.h"
 #include "engine/content.h"
 #include "engine/render/sprite_renderer.h"
@@ -206,6 +208,26 @@ TEST_F(CharacterArrivalTest, AStationScreenCancelledOrAnsweredLeavesNoRewardBehi
   EXPECT_FALSE(hero_->target_props);
   EXPECT_EQ(hero_->state, State::Idle);
   EXPECT_EQ(manager_->touch_m.mode, std::vector<Mode>{Mode::ITEM});
+}
+
+TEST_F(CharacterArrivalTest, TheFindsPopupIsDrawnOverTheLaboratoryWindowAndInTheDungeonsRoom) {
+  // The laboratory window's camera covers the world's layer, so outside the dungeon the popup goes on the screen's.
+  const std::pair<Region, int32_t> cases[] = {
+      {Region::Field, Layer::UI}, {Region::Popup, Layer::UI}, {Region::Dangeon, Layer::Main}};
+  for (const auto& [region, layer] : cases) {
+    SCOPED_TRACE(static_cast<int>(region));
+    hero_->region = region;
+    hero_->GetItemAction(ItemType::Boots, -1, -1);
+    ASSERT_TRUE(EffectGetItem::instance);
+    EXPECT_EQ(EffectGetItem::instance->object().layer(), layer);
+    EXPECT_EQ(EffectGetItem::instance->sr->object().layer(), layer) << "its icon with it";
+    hero_->GetItemAction(std::vector<Data::Item>{Data::Item(ItemType::Wood)});
+    game_.Step();
+    ASSERT_TRUE(EffectGetItem::instance);
+    EXPECT_EQ(EffectGetItem::instance->object().layer(), layer) << "a reward's popups too";
+    EffectGetItem::Dispose();
+    game_.Step();
+  }
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(UIMiniMapTest, TheColiseumDarkensTheMapUnderThePickaxeUntilItsStonesAreBr
   UIMiniMap::UpdateDisplay(6);
   EXPECT_EQ(map->main->sprite(), SpriteAsset::GetMiniMapIcon(engine::ToInt(Icon::PickAxe)));
   EXPECT_EQ(SymbolFromTile(*map, 6), (engine::Vec2{0, 0}));
-  EXPECT_TRUE(tiles_are(UIMiniMap::kBlack));
+  EXPECT_TRUE(tiles_are(UIMiniMap::kShade));
   // The puzzle points the pickaxe at another stone's tile, and back where the hat would sit when the order breaks.
   UIMiniMap::SetMainSymbol(11, true);
   EXPECT_EQ(SymbolFromTile(*map, 11), (engine::Vec2{0, 0}));
@@ -166,7 +166,7 @@ TEST_F(UIMiniMapTest, EachRightStoneOfTheColiseumSendsThePickaxeOnAndAWrongOneBr
     EXPECT_FALSE(Dangeon::CheckGimmic(stone));
     EXPECT_EQ(map->main->sprite(), SpriteAsset::GetMiniMapIcon(engine::ToInt(Icon::PickAxe)));
     EXPECT_EQ(SymbolFromTile(*map, next_tile), (engine::Vec2{0, 0}));
-    EXPECT_TRUE(tiles_are(UIMiniMap::kBlack));
+    EXPECT_TRUE(tiles_are(UIMiniMap::kShade));
   }
   EXPECT_FALSE(Dangeon::CheckGimmic(31)) << "stone 34 was next";
   EXPECT_EQ(map->main->sprite(), SpriteAsset::GetMiniMapIcon(engine::ToInt(Icon::Main)));
