@@ -20,6 +20,7 @@
 #include "dungeon/dangeon.h"
 #include "engine/enum.h"
 #include "engine/object.h"
+#include "route_escape.h"
 #include "route_story.h"
 #include "savedata/dangeon_data.h"
 #include "savedata/data.h"
@@ -27,6 +28,7 @@
 #include "savedata/event_data.h"
 #include "savedata/item_data.h"
 #include "savedata/property.h"
+#include "ui/ui_heart_store.h"
 #include "world/anode.h"
 #include "world/astar.h"
 #include "world/map.h"
@@ -45,6 +47,9 @@ constexpr const char* kUpStairs = "dangeon/section_2/props/move_spot_0_0";
 constexpr const char* kCampTent = "props_spot/tent_3_0";
 constexpr const char* kCampWayDown = "props_spot/dangeon_exit_0";
 constexpr const char* kCampScene = "basecamp_0";
+constexpr const char* kHeartSeller = "props_ch/mob_17";  // the camp's heart seller, by the landing
+constexpr const char* kPrincess = "props_ch/mob_21";     // she sets out the first recovery drink on the counter
+constexpr const char* kDrink = "props_reuse/recovery_drink_0";
 constexpr const char* kDungeonScene = "dangeon_0";
 constexpr double kSceneChange = 30;  // game seconds a scene may take to close and open on the other side
 constexpr int kTries = 6;            // taps that change nothing before a step gives up
@@ -113,12 +118,11 @@ int ColourOf(int medium) {
   return dangeon->lab_culture_medeium_color[static_cast<std::size_t>(medium)];
 }
 
-// The keeper's OK leaves the castaway standing ready for the battle until the player sends him somewhere: a step
-// to a free cell beside him, as a player would tap next to his fighters.
-void SendIntoTheBattle(RoutePlayer& player) {
+// A step to a free cell beside him, as a player would tap next to where he stands, until `done` holds.
+void StepAside(RoutePlayer& player, const std::function<bool()>& done) {
   game::CharacterMain* hero = game::Manager::Main();
   const game::AStar* grid = game::Map::GetAStar(game::Region::Dangeon);
-  if (!hero || !hero->node || !grid || hero->state != game::CharacterState::Battle) return;
+  if (!hero || !hero->node || !grid) return;
   const int at = hero->node->id;
   using Side = int (*)(game::Region, int);
   for (const Side side : {Side{game::ANode::GetLower}, Side{game::ANode::GetLeft}, Side{game::ANode::GetRight},
@@ -130,9 +134,15 @@ void SendIntoTheBattle(RoutePlayer& player) {
     const auto pixel = player.driver().PixelOfNode(next, ignored);
     if (!pixel) continue;
     player.driver().Tap(*pixel);
-    player.WaitFor([&] { return hero->state != game::CharacterState::Battle; }, 2);
-    if (hero->state != game::CharacterState::Battle) return;
+    if (player.WaitFor(done, 2)) return;
   }
+}
+
+// The keeper's OK leaves the castaway standing ready for the battle until the player sends him somewhere.
+void SendIntoTheBattle(RoutePlayer& player) {
+  const game::CharacterMain* hero = game::Manager::Main();
+  if (!hero || hero->state != game::CharacterState::Battle) return;
+  StepAside(player, [hero] { return hero->state != game::CharacterState::Battle; });
 }
 
 bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
@@ -224,6 +234,7 @@ class DungeonStep {
       const game::Dangeon* dangeon = game::Dangeon::GetInstance();
       return dangeon && dangeon->is_battle_mode;
     };
+    if (!won() && !fighting() && !Prepare(why)) return false;
     for (int tries = 0; tries < kTries && !won(); ++tries) {
       if (OutOfTime(why)) return false;
       if (!fighting()) {
@@ -237,12 +248,54 @@ class DungeonStep {
       // His fighters come onto the arena's flags; once the last is down the victory plays.
       SendIntoTheBattle(player_);
       if (!Then(player_, Deed::Fight, 0, step_.object, why)) return false;
+      // The keeper calls the battle won at the castaway's next step once the last of them is down.
+      if (game::EnemyManager::IsDeathAll(game::Region::Dangeon))
+        StepAside(player_, [&] { return won() || !fighting(); });
       player_.WaitFor(won, kSceneChange * 2);
     }
     if (won()) return true;
     why = "the rank battle was not won: rank " + std::to_string(Saved() ? Saved()->property->battle_rank : -1) +
           (fighting() ? ", the battle goes on" : ", no battle under way") + "; " + player_.Busy();
     return false;
+  }
+
+  // Ten fighters that swing five times a second outlast any heart gauge the castaway starts with: before he asks
+  // for the battle he goes up to the camp and buys every heart its seller has, one a visit, with the coins topped
+  // up to the price of each, takes the drink the princess sets out, and lies down in its tent until they are full.
+  bool Prepare(std::string& why) {
+    const auto buy = [&](std::string& error) {
+      for (;;) {
+        const game::Data* data = Saved();
+        if (!data || !data->property->CanAddHeart()) break;
+        const int row = game::UIHeartStore::Row(*data);
+        const int price = game::UIHeartStore::Prices_Dungeon()[static_cast<std::size_t>(row)].price;
+        const int hearts = data->property->heart.max / game::UIHeartStore::kPointsPerHeart + 1;
+        if (data->property->coin.Get() < price &&
+            !RouteEarnings().TopUpCoins(price, "heart " + std::to_string(hearts) + " for the rank battle", error))
+          return false;
+        if (!Then(player_, Deed::BuyHearts, hearts, kHeartSeller, error)) return false;
+      }
+      // A drink held is offered after the lethal blow and fills the hearts again: the princess sets out the
+      // first one on the drink counter, and he takes it.
+      const game::Data* data = Saved();
+      if (data && !data->item->HasItem(game::ItemType::RecoveryDrink, 1)) {
+        if (!Then(player_, Deed::Ask, 0, kPrincess, error)) return false;
+        const auto held = [&] {
+          const game::Data* d = Saved();
+          return d && d->item->HasItem(game::ItemType::RecoveryDrink, 1) && player_.Ready();
+        };
+        for (int tries = 0; tries < kTries && !held(); ++tries) {
+          if (!player_.TapAndWork(ScenePath(kDrink) + "/touch", held, error)) return false;
+          player_.WaitFor(held, kSceneChange);
+        }
+        if (!held()) {
+          error = "the drink on the camp's counter did not come into his bag; " + player_.Busy();
+          return false;
+        }
+      }
+      return player_.Rest(kCampTent, error);
+    };
+    return VisitCamp(player_, "buy hearts, take a drink and rest before the rank battle", buy, why);
   }
 
   RoutePlayer& player_;
