@@ -395,27 +395,18 @@ class RoomCheck {
   bool Deed(const std::string& name, bool again_while_standing = false) {
     for (int tries = 0;; ++tries) {
       if (!Ready("before " + name)) return false;
-      // He may stand still a moment on reaching it before he takes it.
-      if (tries > 0 && !Stands(name)) return true;
       if (!Tap(room_.section, name)) return false;
       driver_.Wait(kLook);
       if (!Until([&] { return InPlay(driver_) || Dangeon::GetInstance()->gimmick_success; }, kDeedAtMost))
         return Fail("is not done with " + name);
       if (!again_while_standing || Dangeon::GetInstance()->gimmick_success) return true;
-      if (!Stands(name)) return true;
+      const engine::Object* o = driver_.Find(Props(room_.section, name));
+      const game::Props* p = o ? o->GetComponent<game::Props>() : nullptr;
+      if (!p || p->GetState() != game::PropsState::Exist) return true;
       if (tries == kTapsAtMost - 1)
         return Fail("does not give up " + name + " to " + std::to_string(kTapsAtMost) + " taps");
       driver_.Wait(1);
     }
-  }
-
-  // The room's object of that name still stands and can be tapped: one being taken has its touch off already.
-  bool Stands(const std::string& name) {
-    const engine::Object* o = driver_.Find(Props(room_.section, name));
-    const game::Props* p = o ? o->GetComponent<game::Props>() : nullptr;
-    std::string error;
-    return p && p->GetState() == game::PropsState::Exist &&
-           driver_.PixelOf(Props(room_.section, name) + "/touch", error).has_value();
   }
 
   // Every passage standing in the room is on screen for him to tap.
