@@ -174,12 +174,7 @@ bool CharacterMain::RequestMove(int node_id, bool chk_occupied) {
     return false;
   }
   if (node_id == -1 || !astar || !astar->HasNode(node_id) || !node) return false;
-  const AStar::Walker walker{node->id, category};
-  // A place the first search gave up on is sought once more with a wider budget, so that a tap takes him all
-  // the way round to it; a place walled off, found out by the first search, costs nothing more.
-  if (!astar->Set(routes, node_id, walker, chk_occupied) &&
-      !(astar->gave_up && astar->Set(routes, node_id, walker, chk_occupied, AStar::kFarExpansionLimit)))
-    return false;
+  if (!astar->Set(routes, node_id, {node->id, category}, chk_occupied)) return false;
   CancelProps();
   return DoMove(false, false);
 }

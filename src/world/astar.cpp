@@ -52,9 +52,8 @@ bool AStar::IsValidNode(int id, Category category) const {
   return node && !node->IsRestrict(category);
 }
 
-bool AStar::Set(Routes& p, int id, Walker ch, bool chk_occupied, int limit) {
+bool AStar::Set(Routes& p, int id, Walker ch, bool chk_occupied) {
   routes.clear();
-  gave_up = false;
   if (id == ch.node_id) {
     // Standing on the target: no test of it, whatever blocks or occupies it.
     if (ANode* own = GetNode(id)) routes.push_back(own);
@@ -79,10 +78,7 @@ bool AStar::Set(Routes& p, int id, Walker ch, bool chk_occupied, int limit) {
         routes.erase(routes.begin());
         break;
       }
-      if (++expansions >= limit) {
-        gave_up = true;
-        break;
-      }
+      if (++expansions >= kExpansionLimit) break;
       current = next;
     }
     for (ANode* node : chk_nodes) node->Clear();

@@ -26,9 +26,6 @@ class AStar {
 
   /// Expansions after which a search gives up; it bounds the work on the large dungeon grid.
   static constexpr int kExpansionLimit = 200;
-  /// The budget of the castaway's second try at a tapped place the first search gave up on: a room of the
-  /// dungeon walked round by a long way, behind its waterfall or its walls. It is only spent on such a tap.
-  static constexpr int kFarExpansionLimit = 3000;
   /// How far a walker standing on a blocked node may walk over blocked nodes to get out.
   static constexpr int kWalkOutSteps = 3;
 
@@ -48,8 +45,7 @@ class AStar {
   /// Searches a route from the walker's node to `id`. On success `p` holds the nodes after the start up to the
   /// target in walking order (only the start itself when it is the target) and the answer is true; on failure `p`
   /// is left as it was. With `chk_occupied` nodes on which somebody stands are closed, the target excepted.
-  /// `limit` is the budget of expansions; `gave_up` tells afterwards whether the search stopped on it.
-  bool Set(Routes& p, int id, Walker ch, bool chk_occupied, int limit = kExpansionLimit);
+  bool Set(Routes& p, int id, Walker ch, bool chk_occupied);
   static void CopyRoute(const Routes& source, Routes& destination);
 
   /// Opens one node of the running search; none when it may not be opened.
@@ -74,8 +70,6 @@ class AStar {
   /// Every node the running search opened, so that only those are reset.
   std::vector<ANode*> chk_nodes;
   std::vector<ANode*> routes;
-  /// The last search ran out of its budget with nodes still open: the target may yet be reachable.
-  bool gave_up = false;
 };
 
 }  // namespace game

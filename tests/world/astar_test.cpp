@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstddef>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -230,7 +229,7 @@ TEST(AStarTest, TheSearchGivesUpAfterItsBudgetOfExpansions) {
   }
 }
 
-TEST(AStarTest, ALongDetourAroundAWallFailsWithinTheBudgetAndIsFoundWithAWiderOne) {
+TEST(AStarTest, ALongDetourAroundAWallFailsThoughAPathExists) {
   // A wall down the middle of the field with one opening at the top; start and target face each other across it.
   std::unique_ptr<AStar> grid = AStar::Init(Region::Field);
   constexpr int kColumns = 32, kRows = 50, kWall = 16;
@@ -239,21 +238,10 @@ TEST(AStarTest, ALongDetourAroundAWallFailsWithinTheBudgetAndIsFoundWithAWiderOn
     if (id % kColumns == kWall && id / kColumns < kRows - 1) node->SetRestrict();
   }
   Routes p;
-  const AStar::Walker hero{kWall - 1, Category::Main};
-  EXPECT_FALSE(grid->Set(p, kWall + 1, hero, false));
-  EXPECT_TRUE(grid->gave_up) << "the budget ran out with the way round still open";
-  ASSERT_TRUE(grid->Set(p, kWall + 1, hero, false, AStar::kFarExpansionLimit));
-  EXPECT_FALSE(grid->gave_up);
-  EXPECT_EQ(p.back()->id, kWall + 1);
-  EXPECT_GE(p.size(), 2u * (kRows - 2)) << "up to the opening and down again";
+  EXPECT_FALSE(grid->Set(p, kWall + 1, {kWall - 1, Category::Main}, false));
   // The same wall is passed within the budget from near its opening.
   const int below_opening = (kRows - 3) * kColumns;
   EXPECT_TRUE(grid->Set(p, below_opening + kWall + 1, {below_opening + kWall - 1, Category::Main}, false));
-
-  // Closed at the top as well, the far side is out of reach: the wide search finds that out and no more.
-  grid->GetNode((kRows - 1) * kColumns + kWall)->SetRestrict();
-  EXPECT_FALSE(grid->Set(p, kWall + 1, hero, false, AStar::kFarExpansionLimit));
-  EXPECT_FALSE(grid->gave_up) << "every reachable node was tried";
 }
 
 TEST(AStarTest, SearchesAreRepeatableWhateverRanBefore) {
@@ -302,18 +290,6 @@ TEST(AStarTest, AFullBudgetOnTheDungeonGridStaysCheap) {
   RecordProperty("search_us", std::to_string(micros));
   // Far above what it takes even in a checked build; a search that scanned the whole table would not fit.
   EXPECT_LT(micros, 50'000);
-
-  // The castaway's second try at a far tap spends the wide budget on the same wall.
-  const auto far_begin = std::chrono::steady_clock::now();
-  EXPECT_FALSE(grid->Set(p, start + 4, {start, Category::Main}, false, AStar::kFarExpansionLimit));
-  const auto far_micros =
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - far_begin).count();
-  EXPECT_TRUE(grid->gave_up);
-  EXPECT_GE(grid->chk_nodes.size(), static_cast<std::size_t>(AStar::kFarExpansionLimit));
-  std::cout << "one search of " << AStar::kFarExpansionLimit << " expansions on the 168 x 180 grid: " << far_micros
-            << " us\n";
-  RecordProperty("far_search_us", std::to_string(far_micros));
-  EXPECT_LT(far_micros, 250'000);
 }
 
 }  // namespace
