@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -481,6 +482,9 @@ void Earnings::Look() {
     held_.assign(items.size(), 0);
     for (std::size_t i = 0; i < items.size(); ++i) held_[i] = Held(static_cast<ItemType>(i));
     coins_held_ = Coins();
+    // A save kept after a chapter goes on with the run it was kept from: what play had brought in by then counts.
+    if (const engine::Store* store = game::Data::services().store)
+      Read(std::filesystem::path(store->path()).parent_path());
     return;
   }
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -490,6 +494,30 @@ void Earnings::Look() {
   }
   if (Coins() > coins_held_) coins_ = true;
   coins_held_ = Coins();
+}
+
+namespace {
+
+constexpr const char* kEarnedFile = "route_earned.txt";
+
+}  // namespace
+
+void Earnings::Write(const std::filesystem::path& folder) const {
+  std::ofstream out(folder / kEarnedFile);
+  out << (coins_ ? 1 : 0) << '\n';
+  for (ItemType item : items_) out << static_cast<int>(item) << '\n';
+}
+
+void Earnings::Read(const std::filesystem::path& folder) {
+  std::ifstream in(folder / kEarnedFile);
+  int coins = 0;
+  if (!(in >> coins)) return;
+  coins_ = coins_ || coins != 0;
+  const int count = static_cast<int>(held_.size());
+  for (int item = 0; in >> item;)
+    if (item >= 0 && item < count) items_.insert(static_cast<ItemType>(item));
+  std::printf("route: the save goes on with what play had brought in before it was kept (%zu kinds)\n", items_.size());
+  std::fflush(stdout);
 }
 
 void Earnings::Reset() {
@@ -669,6 +697,8 @@ bool KeepSave(Driver& driver, const std::string& folder, const std::string& chap
       return false;
     }
   }
+  RouteEarnings().Look();
+  RouteEarnings().Write(to);
   std::printf("route: the save after %s is kept in %s\n", chapter.c_str(), to.string().c_str());
   std::fflush(stdout);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class Earnings {
   bool TopUp(ItemType item, int count, const std::string& purpose, std::string& why);
   /// The same for the coins.
   bool TopUpCoins(int count, const std::string& purpose, std::string& why);
+  /// Notes in a kept save's folder what play has brought in so far, for a run that goes on from that save.
+  void Write(const std::filesystem::path& folder) const;
+  /// Takes up what the run that kept the save in `folder` had brought in, when it noted any.
+  void Read(const std::filesystem::path& folder);
   /// Whether `item` is a material that comes in heaps: one of the submarine's, the pots' recipes or the anvil's.
   static bool Stackable(ItemType item);
 
