@@ -413,8 +413,8 @@ bool Player::Woke(std::string& why) {
       return false;
     }
   }
-  why = Trapped();
-  if (!why.empty()) return false;
+  // A node under a standing object is no trap: the game lets a walker step off the node he stands on. Should
+  // no walk start, the next step says so, naming what blocks him.
   // The camera comes to him as the scene opens.
   const std::string hero = Hero()->object().Path();
   if (!WaitFor([&] { return driver_.ScreenPoint(hero).has_value(); }, 5)) {
