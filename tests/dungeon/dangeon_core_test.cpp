@@ -274,6 +274,9 @@ TEST_F(DangeonCoreTest, AHeroSavedOutsideHisSectionWakesOnAnEntryOfIt) {
   }
   Enter(8, 9872);
   EXPECT_EQ(HeroNode(), 9872) << "inside his section he stays where he was";
+  Enter(8, 9877);
+  EXPECT_EQ(HeroNode(), 9875) << "from the cell just over the edge he wakes further in, on screen, past the way out";
+  EXPECT_FALSE(game_->store().dirty());
 }
 
 TEST_F(DangeonCoreTest, AHeroWithoutHeartsOutsideHisSectionStartsOverAtTheEntrance) {

@@ -122,6 +122,8 @@ class Player : public RoutePlayer {
   }
   /// Game seconds played so far.
   double played() const override { return played_; }
+  /// How often the castaway has been seen fallen so far.
+  int falls() const { return falls_; }
   void AcceptLoggedErrors() override { engine::ResetLoggedErrorCount(); }
 
  private:
@@ -144,9 +146,16 @@ class Player : public RoutePlayer {
       }
     }
     driver_.Wait(seconds);
+    WatchFalls();
     played_ += seconds;
     into_ += counted;
     RouteEarnings().Look();
+  }
+  // Counts each time the castaway is seen fallen.
+  void WatchFalls() {
+    const bool down = Hero() && Hero()->state == CharacterState::Death;
+    if (down && !down_) ++falls_;
+    down_ = down;
   }
   static game::Data* Saved() { return game::DataHolder::Get(); }
   static game::CharacterMain* Hero() { return game::Manager::Main(); }
@@ -287,6 +296,8 @@ class Player : public RoutePlayer {
   Driver& driver_;
   const RouteOptions& options_;
   double played_ = 0;
+  int falls_ = 0;
+  bool down_ = false;  // fallen at the last look
   bool rested_ = false;
   int screens_ = 0;
   std::string declined_;                                  // the last screen closed through its cancel, and why
@@ -1085,6 +1096,9 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
       } else {
         std::printf("route: chapter %s\n", chapter.name.c_str());
         std::vector<double> finished(chapter.steps.size());  // when each step got there, in game seconds
+        // The steps played again, each as often as so many: a puzzle that did not hold, a fall in the dungeon.
+        constexpr int kAgain = 6;
+        std::map<std::size_t, int> again;
         for (std::size_t i = 0; i < chapter.steps.size();) {
           const RouteStep& s = chapter.steps[i];
           const std::string step =
@@ -1092,7 +1106,22 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
           where = "chapter " + chapter.name + ", " + step;
           player.BeginStep(number + i);
           bool done = false;
+          const int falls = player.falls();
+          const int room = InDungeon() ? CurrentRoom() : -1;
           try {
+            // A kill that cut a trip to the camp short: first back to where it set out from.
+            if (!BackFromTrip(player, error)) return stuck(step, error);
+            if (const std::optional<BrokenRun> broken = BrokenPuzzle(player, chapter.steps, i);
+                broken && again[broken->first] < kAgain) {
+              ++again[broken->first];
+              std::printf(
+                  "         the puzzle did not hold from step %zu on: %s\n", number + broken->first + 1,
+                  broken->afresh ? "out of the room and in again, and the stones once more" : "the switches once more");
+              if (broken->afresh && !PuzzleAfresh(player, chapter.steps[broken->first], error))
+                return stuck(step, error);
+              i = broken->first;
+              continue;
+            }
             done = player.Do(s, error);
           } catch (const Player::Killed&) {
             // The chapter's steps whose work shows in the scene as the game dies.
@@ -1116,6 +1145,15 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
                 i = j;
                 break;
               }
+            continue;
+          }
+          // A fall in the dungeon wakes him in the camp, whether or not the step got there: back down to the room
+          // and the step once more.
+          if (player.falls() > falls && room >= 0 && !InDungeon() && again[i] < kAgain) {
+            ++again[i];
+            std::printf("%6.0f s  he fell in room %d and woke in the camp; the step once more\n", player.played(),
+                        room);
+            ComeBackTo(room);
             continue;
           }
           if (!done) return stuck(step, error);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "actors/character_main.h"
 #include "actors/character_state.h"
@@ -60,11 +62,6 @@ game::Data* Saved() { return game::DataHolder::Get(); }
 Area HeroArea() {
   const game::Data* data = Saved();
   return data && data->property ? data->property->area : Area::None;
-}
-
-int CurrentRoom() {
-  const game::Data* data = Saved();
-  return data && data->dangeondata ? data->dangeondata->GetCurrentSection() : -1;
 }
 
 std::string Scene(RoutePlayer& player) { return player.driver().game().runtime().scene_name(); }
@@ -308,6 +305,11 @@ class DungeonStep {
 
 bool InDungeon() { return HeroArea() == Area::Dangeon_0; }
 
+int CurrentRoom() {
+  const game::Data* data = Saved();
+  return data && data->dangeondata ? data->dangeondata->GetCurrentSection() : -1;
+}
+
 int KindOfRoom(int room) {
   if (room < 0 || room >= kRooms) return -1;
   const game::Data* data = Saved();
@@ -340,17 +342,54 @@ namespace {
 
 // The walk up passes rooms with creatures of their own: on the way to the camp he does not turn back for them.
 bool on_the_way = false;
+// The room a trip to the camp set out from, while the trip is under way or a kill cut it short.
+std::optional<int> trip_from;
+
+// Holds `on_the_way` for as long as it lives, a kill unwinding through it included.
+class OnTheWay {
+ public:
+  OnTheWay() { on_the_way = true; }
+  ~OnTheWay() { on_the_way = false; }
+  OnTheWay(const OnTheWay&) = delete;
+  OnTheWay& operator=(const OnTheWay&) = delete;
+};
 
 bool Trip(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
           std::string& why) {
   if (on_the_way) return true;
-  on_the_way = true;
+  const OnTheWay underway;
+  trip_from = CurrentRoom();
   const bool done = GoUpAndComeBack(player, errand, work, why);
-  on_the_way = false;
+  trip_from.reset();
   return done;
 }
 
+// Down the camp's way into the dungeon's entrance room.
+bool DownFromTheCamp(RoutePlayer& player, std::string& why) {
+  if (!Then(player, Deed::WalkTo, 0, kCampWayDown, why)) return false;
+  if (player.WaitFor([&] { return Settled(player); }, kSceneChange)) return true;
+  why = "the way down from the camp did not bring him into the dungeon; " + player.Busy();
+  return false;
+}
+
 }  // namespace
+
+void ComeBackTo(int room) { trip_from = room; }
+
+bool BackFromTrip(RoutePlayer& player, std::string& why) {
+  if (on_the_way || !trip_from) return true;
+  const OnTheWay underway;
+  const int room = *trip_from;
+  std::printf("%6.0f s  back to room %d\n", player.played(), room);
+  std::fflush(stdout);
+  // Up in the camp he lies down in its tent first when worn, as a fall leaves him.
+  if (HeroArea() == Area::BaseCamp_0 &&
+      ((HeartsWorn() && !player.Rest(kCampTent, why)) || !DownFromTheCamp(player, why)))
+    return false;
+  if (room >= 0 && InDungeon() && CurrentRoom() != room && !Then(player, Deed::Room, room, {}, why)) return false;
+  trip_from.reset();
+  return true;
+}
 
 bool RestFromDungeon(RoutePlayer& player, std::string& why) {
   return Trip(
@@ -364,6 +403,56 @@ bool VisitCamp(RoutePlayer& player, const std::string& errand, const std::functi
     return (!HeartsWorn() || player.Rest(kCampTent, error)) && work(error);
   };
   return Trip(player, errand, rested_then_work, why);
+}
+
+namespace {
+
+constexpr std::string_view kSection = "dangeon/section_";
+
+// The room of a puzzle stone struck by the step, or -1 when it strikes none.
+int StoneRoom(const RouteStep& step) {
+  if (step.deed != Deed::Clear || !step.object.starts_with(kSection) ||
+      step.object.find("/props/dangeon_gimmick_1_") == std::string::npos)
+    return -1;
+  return std::atoi(step.object.c_str() + kSection.size());
+}
+
+// The room of a culture switch set by the step, or -1.
+int SwitchRoom(const RouteStep& step) {
+  if (step.deed != Deed::Colour || !step.object.starts_with(kSection)) return -1;
+  return std::atoi(step.object.c_str() + kSection.size());
+}
+
+}  // namespace
+
+std::optional<BrokenRun> BrokenPuzzle(RoutePlayer& player, const std::vector<RouteStep>& steps, std::size_t next) {
+  if (next == 0 || next > steps.size()) return std::nullopt;
+  // The switches' colours are not kept over a start again: the first of the run that lost its colour is set again.
+  if (const int room = SwitchRoom(steps[next - 1]); room >= 0) {
+    if (game::Dangeon::IsGimmicAchievement(room)) return std::nullopt;
+    std::size_t first = next - 1;
+    while (first > 0 && SwitchRoom(steps[first - 1]) == room) --first;
+    for (std::size_t j = first; j < next; ++j) {
+      const game::Props* p = PropsAt(player, steps[j].object);
+      if (p && ColourOf(p->id) != steps[j].count) return BrokenRun{j, false};
+    }
+    return std::nullopt;
+  }
+  const int room = StoneRoom(steps[next - 1]);
+  if (room < 0 || game::Dangeon::IsGimmicAchievement(room)) return std::nullopt;
+  std::size_t first = next - 1;
+  while (first > 0 && StoneRoom(steps[first - 1]) == room) --first;
+  const game::Dangeon* dangeon = game::Dangeon::GetInstance();
+  const bool held =
+      InDungeon() && CurrentRoom() == room && dangeon && dangeon->temporary_hit_gimmick.size() == next - first;
+  if (held) return std::nullopt;
+  return BrokenRun{first, true};
+}
+
+bool PuzzleAfresh(RoutePlayer& player, const RouteStep& first, std::string& why) {
+  const int room = StoneRoom(first);
+  if (!RestFromDungeon(player, why)) return false;
+  return CurrentRoom() == room || Then(player, Deed::Room, room, {}, why);
 }
 
 bool RestBeforeRoom(RoutePlayer& player, int next, std::string& why) {
@@ -394,11 +483,7 @@ bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::
   if (!work(why)) return false;
   std::printf("%6.0f s  back down to room %d\n", player.played(), room);
   std::fflush(stdout);
-  if (!Then(player, Deed::WalkTo, 0, kCampWayDown, why)) return false;
-  if (!player.WaitFor([&] { return Settled(player); }, kSceneChange)) {
-    why = "the way down from the camp did not bring him into the dungeon; " + player.Busy();
-    return false;
-  }
+  if (!DownFromTheCamp(player, why)) return false;
   if (room == kEntrance || room < 0) return true;
   if (!Then(player, Deed::Room, room, {}, why)) return false;
   // Walking back in wakes the room's creatures again: he beats them before he takes up his work, where his sword

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,27 @@ bool RestFromDungeon(RoutePlayer& player, std::string& why);
 /// when worn, and back down to the room.
 bool VisitCamp(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
                std::string& why);
+/// A kill that cut a trip to the camp short wakes him up there or on the way, and a fall in the dungeon wakes him
+/// in the camp: back to the room he set out from, before the step under way is played again.
+bool BackFromTrip(RoutePlayer& player, std::string& why);
+/// The room he stands in, saved; -1 before the dungeon's first.
+int CurrentRoom();
+/// He fell in the dungeon and woke in the camp: the next step first goes back down to `room`.
+void ComeBackTo(int room);
+/// Where a run of puzzle steps must be played again, and whether the room must be walked out of and into again
+/// first, which sets its stones up afresh.
+struct BrokenRun {
+  std::size_t first;
+  bool afresh;
+};
+/// A room's stones count only when struck in one go, in the order of the steps: a kill or a walk out of the room
+/// since the first of them forgets the strikes so far; a kill also takes the culture switches' colours away. For a
+/// run broken off before step `next` while the room's puzzle is unsolved, where to play it again; empty when no run
+/// was broken.
+std::optional<BrokenRun> BrokenPuzzle(RoutePlayer& player, const std::vector<RouteStep>& steps, std::size_t next);
+/// As a player would, walks out of the room of the run starting at `first` and back in, which sets its stones up
+/// afresh, by way of the camp's tent.
+bool PuzzleAfresh(RoutePlayer& player, const RouteStep& first, std::string& why);
 /// Before he walks into a room whose creatures come at him, worn: up to rest first.
 bool RestBeforeRoom(RoutePlayer& player, int next, std::string& why);
 

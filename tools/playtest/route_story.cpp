@@ -104,11 +104,6 @@ int CurrentFloor() {
   return data && data->labo ? data->labo->floor : -1;
 }
 
-int CurrentRoom() {
-  const game::Data* data = Saved();
-  return data && data->dangeondata ? data->dangeondata->GetCurrentSection() : -1;
-}
-
 // The room that holds the move spot of a walk: the one its partner walk leads back into.
 int RoomOfWalk(int id) {
   const auto& walks = game::Dangeon::SectionMoveMap0;
@@ -211,6 +206,10 @@ std::string StairsPath(Driver& driver, bool down) {
   });
   return found;
 }
+
+// The goods held when each sale step first began. A kill may come after the sale was paid and saved: the step
+// played again then finds the goods gone and the sale done, rather than too few goods to sell.
+std::map<const RouteStep*, int> goods_before_sale;
 
 class StoryStep {
  public:
@@ -700,7 +699,8 @@ class StoryStep {
   // The buyer's panel: the goods' slot on the first sheet, +10 and +1 until the count to sell is right, then sell.
   bool Sell(std::string& why) {
     const std::string goods(engine::NameOf(step_.item));
-    const int keep = Held(step_.item) - step_.count;
+    const int keep = goods_before_sale.try_emplace(&step_, Held(step_.item)).first->second - step_.count;
+    if (Held(step_.item) <= keep) return true;
     if (keep < 0) {
       why = "only " + std::to_string(Held(step_.item)) + " " + goods + " are held to sell";
       return false;
