@@ -1099,6 +1099,7 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
         // The steps played again, each as often as so many: a puzzle that did not hold, a fall in the dungeon.
         constexpr int kAgain = 6;
         std::map<std::size_t, int> again;
+        bool beat_the_room = false;  // woken in the dungeon, among the room's creatures
         for (std::size_t i = 0; i < chapter.steps.size();) {
           const RouteStep& s = chapter.steps[i];
           const std::string step =
@@ -1111,6 +1112,10 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
           try {
             // A kill that cut a trip to the camp short: first back to where it set out from.
             if (!BackFromTrip(player, error)) return stuck(step, error);
+            if (beat_the_room) {
+              if (!BeatTheRoom(player, error)) return stuck(step, error);
+              beat_the_room = false;
+            }
             if (const std::optional<BrokenRun> broken = BrokenPuzzle(player, chapter.steps, i);
                 broken && again[broken->first] < kAgain) {
               ++again[broken->first];
@@ -1127,9 +1132,14 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
             // The chapter's steps whose work shows in the scene as the game dies.
             std::vector<std::size_t> shown;
             const double killed_at = player.played();
+            const int room_at_kill = InDungeon() ? CurrentRoom() : -1;
             for (std::size_t j = 0; j < i; ++j)
               if (player.ShowsDone(chapter.steps[j]).value_or(false)) shown.push_back(j);
             if (!revive(error)) return stuck(step, "after kill " + std::to_string(kills) + ": " + error);
+            // Struck down as the game died, he wakes fallen, in the camp: back down to the room. In the dungeon the
+            // room's creatures wake with him.
+            if (room_at_kill >= 0 && !InDungeon()) ComeBackTo(room_at_kill);
+            if (InDungeon()) beat_the_room = true;
             // The route goes on where the castaway woke; a step done before that whose work the save has lost comes
             // first again.
             if (const std::size_t back = player.WhereItStood(chapter.steps, i); back < i) {

@@ -367,14 +367,21 @@ bool Trip(RoutePlayer& player, const std::string& errand, const std::function<bo
 // Down the camp's way into the dungeon's entrance room.
 bool DownFromTheCamp(RoutePlayer& player, std::string& why) {
   if (!Then(player, Deed::WalkTo, 0, kCampWayDown, why)) return false;
-  if (player.WaitFor([&] { return Settled(player); }, kSceneChange)) return true;
+  const auto down = [&] { return Settled(player); };
+  // Woken beside the way down, he has not stepped onto it yet: the player taps it.
+  for (int tries = 0; tries < kTries && !player.WaitFor(down, tries == 0 ? 5 : kSceneChange); ++tries)
+    if (HeroArea() == Area::BaseCamp_0 && !player.TapAndWork(ScenePath(kCampWayDown) + "/touch", down, why))
+      return false;
+  if (down()) return true;
   why = "the way down from the camp did not bring him into the dungeon; " + player.Busy();
   return false;
 }
 
 }  // namespace
 
-void ComeBackTo(int room) { trip_from = room; }
+void ComeBackTo(int room) {
+  if (!trip_from) trip_from = room;
+}
 
 bool BackFromTrip(RoutePlayer& player, std::string& why) {
   if (on_the_way || !trip_from) return true;
@@ -486,9 +493,17 @@ bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::
   if (!DownFromTheCamp(player, why)) return false;
   if (room == kEntrance || room < 0) return true;
   if (!Then(player, Deed::Room, room, {}, why)) return false;
-  // Walking back in wakes the room's creatures again: he beats them before he takes up his work, where his sword
-  // is above them; where it is not, he works among them as before.
-  if (!SwordBeats(room)) return true;
+  // Walking back in wakes the room's creatures again.
+  return BeatTheRoom(player, why);
+}
+
+}  // namespace
+
+bool BeatTheRoom(RoutePlayer& player, std::string& why) {
+  // He beats them before he takes up his work, where his sword is above them; where it is not, he works among
+  // them as before.
+  const int room = CurrentRoom();
+  if (!InDungeon() || !SwordBeats(room)) return true;
   std::string fight;
   if (Then(player, Deed::Fight, 0, {}, fight)) return true;
   // Creatures that keep to their water or their plates cannot be reached: standing, he leaves them be.
@@ -497,8 +512,6 @@ bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::
   why = fight;
   return false;
 }
-
-}  // namespace
 
 bool ReadDungeonStep(const std::vector<std::string>& w, RouteStep& step, std::string& why) {
   if (w.empty()) return false;

@@ -32,9 +32,13 @@ bool VisitCamp(RoutePlayer& player, const std::string& errand, const std::functi
 /// A kill that cut a trip to the camp short wakes him up there or on the way, and a fall in the dungeon wakes him
 /// in the camp: back to the room he set out from, before the step under way is played again.
 bool BackFromTrip(RoutePlayer& player, std::string& why);
+/// The room's creatures are about again (he walked back in, or woke among them): he beats them where his sword
+/// stands above their level.
+bool BeatTheRoom(RoutePlayer& player, std::string& why);
 /// The room he stands in, saved; -1 before the dungeon's first.
 int CurrentRoom();
-/// He fell in the dungeon and woke in the camp: the next step first goes back down to `room`.
+/// He fell in the dungeon and woke in the camp: the next step first goes back down to `room`, or to where the trip
+/// he was on set out from.
 void ComeBackTo(int room);
 /// Where a run of puzzle steps must be played again, and whether the room must be walked out of and into again
 /// first, which sets its stones up afresh.
