@@ -368,10 +368,20 @@ bool Trip(RoutePlayer& player, const std::string& errand, const std::function<bo
 bool DownFromTheCamp(RoutePlayer& player, std::string& why) {
   if (!Then(player, Deed::WalkTo, 0, kCampWayDown, why)) return false;
   const auto down = [&] { return Settled(player); };
-  // Woken beside the way down, he has not stepped onto it yet: the player taps it.
-  for (int tries = 0; tries < kTries && !player.WaitFor(down, tries == 0 ? 5 : kSceneChange); ++tries)
-    if (HeroArea() == Area::BaseCamp_0 && !player.TapAndWork(ScenePath(kCampWayDown) + "/touch", down, why))
+  // Woken beside the way down, he has not stepped onto it yet: the player taps the ground at its mouth.
+  const game::Props* exit = PropsAt(player, kCampWayDown);
+  const std::vector<int>* mouth =
+      exit && exit->meta ? &exit->meta->event_nodes[engine::Index(game::PropsState::Exist)] : nullptr;
+  for (int tries = 0; tries < kTries && !player.WaitFor(down, tries == 0 ? 5 : kSceneChange); ++tries) {
+    if (HeroArea() != Area::BaseCamp_0 || !player.Ready()) continue;
+    if (!mouth || mouth->empty()) {
+      why = "the way down from the camp has no node to step on";
       return false;
+    }
+    const std::optional<engine::Vec2> pixel = player.driver().PixelOfNode(mouth->front(), why);
+    if (!pixel) return false;
+    player.driver().Tap(*pixel);
+  }
   if (down()) return true;
   why = "the way down from the camp did not bring him into the dungeon; " + player.Busy();
   return false;
