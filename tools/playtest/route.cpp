@@ -420,9 +420,10 @@ bool Player::WokeWell(std::string& why) {
 bool Player::Woke(std::string& why) {
   // In the dungeon he wakes among the room's creatures, which strike at once: the player takes over as soon as
   // play comes back to him there.
-  for (double t = 0; t < kBoot; t += kLook) {
-    if (InDungeon() && Ready()) break;
-    Wait(kLook);
+  if (InDungeon()) {
+    for (double t = 0; t < kBoot && !Ready(); t += kLook) Wait(kLook);
+  } else {
+    Wait(kBoot);
   }
   if (!WaitFor([] { return Hero() && game::Manager::Instance(); }, 30)) {
     why = "the game started again with no castaway in a scene: " + driver_.game().runtime().scene_name();
