@@ -272,6 +272,14 @@ class Player : public RoutePlayer {
   std::string Trapped();
   /// Sits through the start and sees the castaway wake where he can play on.
   bool Woke(std::string& why);
+
+ public:
+  /// Fallen, the player answers the screen that tells him so and sees him wake at his base.
+  bool WakeFromFall() {
+    return WaitFor([this] { return Hero() && Hero()->state != CharacterState::Death && Ready(); }, 60);
+  }
+
+ private:
   /// Everything held and the hearts, to tell whether a tap brought anything.
   std::vector<int> Holdings() const;
   /// Whether the castaway can walk to `p` from where he stands: the player sees a trail lead there.
@@ -410,7 +418,13 @@ bool Player::WokeWell(std::string& why) {
 }
 
 bool Player::Woke(std::string& why) {
-  Wait(kBoot);
+  // In the dungeon he wakes among the room's creatures, which strike at once: the player takes over as soon as
+  // play comes back to him there.
+  if (InDungeon()) {
+    for (double t = 0; t < kBoot && !Ready(); t += kLook) Wait(kLook);
+  } else {
+    Wait(kBoot);
+  }
   if (!WaitFor([] { return Hero() && game::Manager::Instance(); }, 30)) {
     why = "the game started again with no castaway in a scene: " + driver_.game().runtime().scene_name();
     return false;
@@ -1109,14 +1123,17 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
           bool done = false;
           const int falls = player.falls();
           const int room = InDungeon() ? CurrentRoom() : -1;
+          // Struck down in the dungeon, on the step or on the way to it.
+          const auto fell = [&] { return room >= 0 && player.falls() > falls; };
           try {
             // A kill that cut a trip to the camp short: first back to where it set out from.
-            if (!BackFromTrip(player, error)) return stuck(step, error);
-            if (beat_the_room) {
-              if (!BeatTheRoom(player, error)) return stuck(step, error);
+            bool ready = BackFromTrip(player, error);
+            if (ready && beat_the_room) {
+              ready = BeatTheRoom(player, error);
               beat_the_room = false;
             }
-            if (const std::optional<BrokenRun> broken = BrokenPuzzle(player, chapter.steps, i);
+            if (!ready && !fell()) return stuck(step, error);
+            if (const std::optional<BrokenRun> broken = ready ? BrokenPuzzle(player, chapter.steps, i) : std::nullopt;
                 broken && again[broken->first] < kAgain) {
               ++again[broken->first];
               std::printf(
@@ -1127,7 +1144,7 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
               i = broken->first;
               continue;
             }
-            done = player.Do(s, error);
+            done = ready && player.Do(s, error);
           } catch (const Player::Killed&) {
             // The chapter's steps whose work shows in the scene as the game dies.
             std::vector<std::size_t> shown;
@@ -1158,8 +1175,10 @@ bool RunRoute(Driver& driver, const RouteOptions& options) {
             continue;
           }
           // A fall in the dungeon wakes him in the camp, whether or not the step got there: back down to the room
-          // and the step once more.
-          if (player.falls() > falls && room >= 0 && !InDungeon() && again[i] < kAgain) {
+          // and the step once more. A fight given up as he fell leaves the screen that tells him so for the player to
+          // answer first.
+          if (fell() && again[i] < kAgain && InDungeon() && !done) player.WakeFromFall();
+          if (fell() && !InDungeon() && again[i] < kAgain) {
             ++again[i];
             std::printf("%6.0f s  he fell in room %d and woke in the camp; the step once more\n", player.played(),
                         room);

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "actors/character_main.h"
@@ -37,6 +39,7 @@
 #include "world/props.h"
 #include "world/props_door.h"
 #include "world/props_manager.h"
+#include "world/props_spot.h"
 
 namespace playtest {
 
@@ -157,7 +160,10 @@ class DungeonStep {
     }
     switch (step_.deed) {
       case Deed::Warp: return Warp(why);
-      case Deed::Use: return Use(why);
+      case Deed::Use:
+        if (!Kept()) return Use(why);
+        std::printf("%6.0f s  %s did its work before the game was killed\n", player_.played(), step_.object.c_str());
+        return true;
       case Deed::Colour: return Colour(why);
       case Deed::Battle: return Battle(why);
       default: why = "not a step of the dungeon"; return false;
@@ -184,6 +190,24 @@ class DungeonStep {
     why = "tapped " + step_.object + " " + std::to_string(kTries) + " times and he is in room " +
           std::to_string(CurrentRoom()) + ", not " + std::to_string(step_.count) + "; " + player_.Busy();
     return false;
+  }
+
+  // A card reader or a lever whose work the game saved before it was killed: its door stands open, its lever is on,
+  // and a tap on it changes nothing any more.
+  bool Kept() const {
+    const game::Props* p = PropsAt(player_, step_.object);
+    const game::Data* data = Saved();
+    if (!p || !data || !data->dangeondata) return false;
+    if (p->type == game::PropsType::Lab_Certification) {
+      const game::Props* lock =
+          game::PropsManager::GetProps(game::Region::Dangeon, game::PropsType::Dangeon_Anonymous,
+                                       game::PropsCategory::Art, p->id + game::PropsDoor::kCollieryOffset, true);
+      return lock && lock->GetState() == game::PropsState::NotExist;
+    }
+    if (p->type != game::PropsType::Lever) return false;
+    if (p->id == game::PropsSpot::kLeverMinecar) return data->dangeondata->IsMineCarLeverOn();
+    return p->id == game::PropsSpot::kLeverSection11 &&
+           data->dangeondata->IsGimmickAchievement(game::DangeonGimmick::Section11);
   }
 
   // A lever, a card reader or a switch: one tap that changes something the dungeon keeps.
@@ -344,6 +368,62 @@ namespace {
 bool on_the_way = false;
 // The room a trip to the camp set out from, while the trip is under way or a kill cut it short.
 std::optional<int> trip_from;
+// The room next door he comes back in from, when only some of the ways into the room lead to where he stood; -1
+// when any way in will do.
+int trip_by = -1;
+
+// The room next door whose passage into `room` lands where he can walk to from where he stands, when some other
+// passage into it would not (a shore the water cuts off from the rest); -1 when any way in will do.
+int WayBackInto(int room) {
+  const game::CharacterMain* hero = game::Manager::Main();
+  const game::AStar* grid = game::Map::GetAStar(game::Region::Dangeon);
+  if (!InDungeon() || CurrentRoom() != room || !hero || !hero->node || !grid) return -1;
+  // Every cell of the room he can walk to, a step at a time in the eight directions, as the game's walks go.
+  using Side = int (*)(game::Region, int);
+  constexpr Side kSides[] = {game::ANode::GetLeft,      game::ANode::GetRight,     game::ANode::GetUpper,
+                             game::ANode::GetLower,     game::ANode::GetLeftUpper, game::ANode::GetRightUpper,
+                             game::ANode::GetLeftLower, game::ANode::GetRightLower};
+  // The passages into the room: the room each comes from and the cell it lands on.
+  std::vector<std::pair<int, int>> ways_in;
+  for (const auto& entry : game::Dangeon::SectionMoveMap0) {
+    const game::Dangeon::NextSection& walk = entry.second;
+    const auto back = game::Dangeon::SectionMoveMap0.find(walk.id);
+    if (walk.section == room && !walk.nodes.empty() && back != game::Dangeon::SectionMoveMap0.end())
+      ways_in.emplace_back(back->second.section, walk.nodes.front());
+  }
+  const float half = static_cast<float>(game::ANode::Size) / 2;
+  const auto in_room = [&](int id) {
+    return game::Dangeon::IsInRange(room,
+                                    game::ANode::GetCoord(game::Region::Dangeon, id) + engine::Vec2{half, half}) ||
+           std::any_of(ways_in.begin(), ways_in.end(), [id](const auto& w) { return w.second == id; });
+  };
+  std::set<int> reached{hero->node->id};
+  std::vector<int> queue{hero->node->id};
+  for (std::size_t i = 0; i < queue.size(); ++i)
+    for (const Side side : kSides) {
+      const int next = side(game::Region::Dangeon, queue[i]);
+      const game::ANode* node = next < 0 ? nullptr : grid->GetNode(next);
+      if (!node || node->IsRestrict(game::CharacterCategory::Main) || reached.contains(next) || !in_room(next))
+        continue;
+      reached.insert(next);
+      queue.push_back(next);
+    }
+  // The rooms next door by whether each of their passages in lands there.
+  std::map<int, bool> lands;
+  for (const auto& [from, cell] : ways_in) {
+    const auto [it, first] = lands.emplace(from, reached.contains(cell));
+    if (!first) it->second = it->second && reached.contains(cell);
+  }
+  const auto way = std::find_if(lands.begin(), lands.end(), [](const auto& l) { return l.second; });
+  const bool all = std::all_of(lands.begin(), lands.end(), [](const auto& l) { return l.second; });
+  return way == lands.end() || all ? -1 : way->first;
+}
+
+// Into `room` again at the end of a trip, by way of the room next door `by` when it is one.
+bool IntoRoom(RoutePlayer& player, int room, int by, std::string& why) {
+  if (by >= 0 && CurrentRoom() != by && CurrentRoom() != room && !Then(player, Deed::Room, by, {}, why)) return false;
+  return CurrentRoom() == room || Then(player, Deed::Room, room, {}, why);
+}
 
 // Holds `on_the_way` for as long as it lives, a kill unwinding through it included.
 class OnTheWay {
@@ -359,6 +439,7 @@ bool Trip(RoutePlayer& player, const std::string& errand, const std::function<bo
   if (on_the_way) return true;
   const OnTheWay underway;
   trip_from = CurrentRoom();
+  trip_by = WayBackInto(*trip_from);
   const bool done = GoUpAndComeBack(player, errand, work, why);
   trip_from.reset();
   return done;
@@ -390,7 +471,9 @@ bool DownFromTheCamp(RoutePlayer& player, std::string& why) {
 }  // namespace
 
 void ComeBackTo(int room) {
-  if (!trip_from) trip_from = room;
+  if (trip_from) return;
+  trip_from = room;
+  trip_by = -1;
 }
 
 bool BackFromTrip(RoutePlayer& player, std::string& why) {
@@ -403,7 +486,7 @@ bool BackFromTrip(RoutePlayer& player, std::string& why) {
   if (HeroArea() == Area::BaseCamp_0 &&
       ((HeartsWorn() && !player.Rest(kCampTent, why)) || !DownFromTheCamp(player, why)))
     return false;
-  if (room >= 0 && InDungeon() && CurrentRoom() != room && !Then(player, Deed::Room, room, {}, why)) return false;
+  if (room >= 0 && InDungeon() && !IntoRoom(player, room, trip_by, why)) return false;
   trip_from.reset();
   return true;
 }
@@ -498,11 +581,14 @@ bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::
     return false;
   }
   if (!work(why)) return false;
-  std::printf("%6.0f s  back down to room %d\n", player.played(), room);
+  if (trip_by >= 0)
+    std::printf("%6.0f s  back down to room %d by way of room %d\n", player.played(), room, trip_by);
+  else
+    std::printf("%6.0f s  back down to room %d\n", player.played(), room);
   std::fflush(stdout);
   if (!DownFromTheCamp(player, why)) return false;
   if (room == kEntrance || room < 0) return true;
-  if (!Then(player, Deed::Room, room, {}, why)) return false;
+  if (!IntoRoom(player, room, trip_by, why)) return false;
   // Walking back in wakes the room's creatures again.
   return BeatTheRoom(player, why);
 }

@@ -23,7 +23,8 @@ bool HeartsWorn();
 /// Whether fewer than two fifths are left: the walk back to the tent may cross rooms whose creatures strike.
 bool HeartsLow();
 /// The dungeon has no tent: back to the entrance room by the passages, up the stairs into the base camp, into the
-/// camp's tent until the hearts are full, down the stairs again and on to the room he was in.
+/// camp's tent until the hearts are full, down the stairs again and on to the room he was in, by a passage into it
+/// that leads to where he stood.
 bool RestFromDungeon(RoutePlayer& player, std::string& why);
 /// The same way up to the base camp for another errand there (`work`: the anvil, a pot), resting in the tent first
 /// when worn, and back down to the room.

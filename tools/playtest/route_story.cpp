@@ -917,7 +917,7 @@ class StoryStep {
   // The transfer character's dialog is answered with its OK: he rises and the other area's scene opens.
   // Through the dungeon's passages, the fewest rooms on the way: the move spot of each room that leads on, until
   // the room of the step's number is the one on show. A walk that lands elsewhere (his way led over another
-  // passage) goes on from there.
+  // passage) goes on from there, with that passage left out.
   bool Room(std::string& why) {
     const int goal = step_.count;
     const auto settled = [&] { return !game::Dangeon::IsMobing() && player_.Ready(); };
@@ -937,7 +937,8 @@ class StoryStep {
         why = "no passage leads from room " + std::to_string(here) + " to room " + std::to_string(goal);
         return false;
       }
-      if (!RestBeforeRoom(player_, next, why)) return false;
+      // On his way to the entrance he walks the rooms the way up to the tent would take him through anyway.
+      if (goal != game::Dangeon::kStartSection && !RestBeforeRoom(player_, next, why)) return false;
       if (CurrentRoom() != here) continue;
       const auto moved = [&] { return CurrentRoom() != here && settled(); };
       bool tapped = false;
@@ -958,6 +959,9 @@ class StoryStep {
         why = "room " + std::to_string(here) + " shows no passage into room " + std::to_string(next);
         return false;
       }
+      // A walk that brought him into another room than the one it led to (it turned him back over the passage he
+      // came in by) is no way on from here either: from where he stands the way round is looked for.
+      if (CurrentRoom() != here && CurrentRoom() != next) shut.insert({here, next});
       if (CurrentRoom() == here) {
         // A way round, as a player would look for one; with none he is stuck.
         shut.insert({here, next});
