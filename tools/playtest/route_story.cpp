@@ -242,6 +242,15 @@ class StoryStep {
  private:
   // He is on his way back down after a rest the stairs sent him to: the steps on that way send him to none.
   static inline bool back_down_ = false;
+  // Holds `back_down_` for as long as it lives: a kill on the way unwinds through it and the next walk down may
+  // rest again.
+  class BackDown {
+   public:
+    BackDown() { back_down_ = true; }
+    ~BackDown() { back_down_ = false; }
+    BackDown(const BackDown&) = delete;
+    BackDown& operator=(const BackDown&) = delete;
+  };
 
   double Left() const { return limit_ - (player_.played() - start_); }
   std::string Scene() { return driver_.game().runtime().scene_name(); }
@@ -377,7 +386,8 @@ class StoryStep {
       up.deed = Deed::Stairs;
       up.count = 0;
       StoryStep climb(player_, up, Left());
-      if (!climb.Play(why)) return false;
+      // Beaten on the way up, he wakes at his base on the island: out of the laboratory all the same.
+      if (!climb.Play(why)) return player_.WaitFor(outside, kFloorChange);
     }
     for (int tries = 0; tries < kTries; ++tries) {
       if (OutOfTime(why)) return false;
@@ -500,10 +510,8 @@ class StoryStep {
       // floor first, once a step; the walk back down goes on as he is, whatever it costs him.
       if (down && floor > 0 && !rested && !back_down_ && Worn() && TentStands()) {
         rested = true;
-        back_down_ = true;
-        const bool back = RestOnTheIsland(why) && GoTo(floor, why);
-        back_down_ = false;
-        if (!back) return false;
+        const BackDown on_the_way;
+        if (!RestOnTheIsland(why) || !GoTo(floor, why)) return false;
         continue;
       }
       const std::string stairs = StairsPath(driver_, down);
@@ -862,6 +870,12 @@ class StoryStep {
       down.count = kLastFloor;
       StoryStep stairs(player_, down, Left());
       if (!stairs.Play(why)) return false;
+    }
+    // While the camp below has no tent yet he cannot rest down there: worn, he rests in the beach tent and comes
+    // back to the last stairs first, as he does before any deeper floor.
+    if (!back_down_ && Held(game::ItemType::Tent_underground) < 1 && Worn() && TentStands()) {
+      const BackDown on_the_way;
+      if (!RestOnTheIsland(why) || !GoTo(kLastFloor, why)) return false;
     }
     for (int tries = 0; tries < kTries; ++tries) {
       if (OutOfTime(why)) return false;
