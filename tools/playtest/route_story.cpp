@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -252,7 +253,7 @@ class StoryStep {
     BackDown& operator=(const BackDown&) = delete;
   };
 
-  double Left() const { return limit_ - (player_.played() - start_); }
+  double Left() const { return limit_ - (player_.played() - start_ - rested_); }
   std::string Scene() { return driver_.game().runtime().scene_name(); }
   bool OutOfTime(std::string& why) const {
     if (Left() > 0) return false;
@@ -330,21 +331,36 @@ class StoryStep {
   }
 
   // Where the player taps to send the castaway at `enemy`: the ground of its cell or of a cell beside it, never a
-  // thing that would take the tap instead (the stairs an enemy stands on would take him off the floor).
+  // thing that would take the tap instead (the stairs an enemy stands on would take him off the floor). The first
+  // such cell that lies nearer the enemy than he stands: a tap on his own cell, or on one as far from the enemy as
+  // he is, leaves him where he is. Where the branches of a tree take the taps on every cell beside the enemy, that
+  // is a cell on its far side, and the walk there passes by it.
   std::optional<engine::Vec2> GroundBeside(const game::Enemy& enemy) {
     const Region region = HeroRegion();
     const int at = enemy.node ? enemy.node->id : game::ANode::GetId(region, enemy.object().local_position().xy());
-    for (int id : CellsAround(region, at)) {
+    const game::CharacterMain* hero = game::Manager::Main();
+    const int here = hero && hero->node ? hero->node->id : -1;
+    const auto distance = [region](int a, int b) {
+      return (game::ANode::GetCoord(region, a) - game::ANode::GetCoord(region, b)).Length();
+    };
+    std::optional<engine::Vec2> first;
+    for (int id : CellsAround(region, at, kGroundRings + 1)) {
       std::string ignored;
-      if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
+      const auto pixel = driver_.PixelOfNode(id, ignored);
+      if (!pixel) continue;
+      if (here < 0 || (id != here && distance(id, at) < distance(id, here))) return pixel;
+      // Otherwise the first within the rings beside it, as before.
+      const engine::Vec2 d = game::ANode::GetCoord(region, id) - game::ANode::GetCoord(region, at);
+      const bool near = std::max(std::abs(d.x), std::abs(d.y)) <= static_cast<float>(kGroundRings * game::ANode::Size);
+      if (!first && near) first = pixel;
     }
-    return std::nullopt;
+    return first;
   }
 
   // A cell and the rings of cells around it, nearest first; ids off the grid are left out.
-  static std::vector<int> CellsAround(Region region, int at) {
+  static std::vector<int> CellsAround(Region region, int at, int rings = kGroundRings) {
     std::vector<int> cells{at};
-    for (int ring = 1; ring <= kGroundRings; ++ring) {
+    for (int ring = 1; ring <= rings; ++ring) {
       int corner = at;
       for (int i = 0; i < ring; ++i) corner = game::ANode::GetLeftUpper(region, corner);
       const std::array<int (*)(Region, int), 4> sides{game::ANode::GetRight, game::ANode::GetLower,
@@ -951,7 +967,9 @@ class StoryStep {
         why = "no passage leads from room " + std::to_string(here) + " to room " + std::to_string(goal);
         return false;
       }
+      const double before_rest = player_.played();
       if (!RestBeforeRoom(player_, next, why)) return false;
+      rested_ += player_.played() - before_rest;
       if (CurrentRoom() != here) continue;
       const auto moved = [&] { return CurrentRoom() != here && settled(); };
       bool tapped = false;
@@ -1385,6 +1403,7 @@ class StoryStep {
   const RouteStep& step_;
   double limit_;
   double start_;
+  double rested_ = 0;  // game seconds of rests in the camp's tent on the way, which the walk does not count
   std::map<int, std::array<int, game::EnemyKraken::AppearMax>> reach_;  // by node the Kraken is struck from
 };
 
