@@ -197,6 +197,9 @@ class Map : public MyMono {
 
   /// Walks the character to the reachable node nearest the touch point around the tapped cell; false always.
   static bool SetNearestNode(AStar& astar, int target_node_id, engine::Vec2 pos, Character* ch);
+  /// Whether the node lies inside the dungeon room on show; every node outside the dungeon does. A node beyond the
+  /// room's walls belongs to another room, and the walk there would lead out through one of its passages.
+  static bool InShownSection(const AStar& astar, int node_id);
   /// Every free node the category may enter within the search rings around the tapped cell, nearest the touch
   /// point first; nodes at the same distance keep the order in which the rings met them.
   static std::vector<NodeDis> GetCandidates(const AStar& astar, int target_node_id, engine::Vec2 pos,

@@ -1,13 +1,16 @@
 // Touch-to-move: a ground tap walks the hero to the tapped node or, when he cannot reach it, to the reachable node
-// nearest the touch point.
+// nearest the touch point; in the dungeon, to one in the room on show.
 
 #include <algorithm>
 #include <vector>
 
 #include "actors/character.h"
+#include "core/data_holder.h"
 #include "core/manager.h"
+#include "dungeon/dangeon.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "savedata/dangeon_data.h"
 #include "savedata/data.h"
 #include "savedata/property.h"
 #include "world/anode.h"
@@ -65,8 +68,17 @@ bool Map::SetNearestNode(AStar& astar, int target_node_id, engine::Vec2 pos, Cha
   if (!ch) return false;
   // Candidates that cannot be reached, walled off or beyond the search budget, are passed over.
   for (const NodeDis& candidate : GetCandidates(astar, target_node_id, pos, ch->category))
-    if (ch->RequestMove(candidate.node_id, false)) break;
+    if (InShownSection(astar, candidate.node_id) && ch->RequestMove(candidate.node_id, false)) break;
   return false;
+}
+
+bool Map::InShownSection(const AStar& astar, int node_id) {
+  if (astar.region != Region::Dangeon) return true;
+  const Data* data = DataHolder::Get();
+  if (!data || !data->dangeondata) return true;
+  const float half = static_cast<float>(ANode::Size) / 2;
+  return Dangeon::IsInRange(data->dangeondata->GetCurrentSection(),
+                            ANode::GetCoord(Region::Dangeon, node_id) + engine::Vec2{half, half});
 }
 
 std::vector<Map::NodeDis> Map::GetCandidates(const AStar& astar, int target_node_id, engine::Vec2 pos,

@@ -1,5 +1,6 @@
 // What a room's puzzle asks the player to work must be something the castaway can walk up to from where he comes
-// in: the lever in the third ivied bay of the vault once its ivy is cut, and the book behind the falls.
+// in: the lever in the third ivied bay of the vault once its ivy is cut, and the book behind the falls. A tap on
+// something out of reach sends him only as near as the room on show allows.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,22 @@ TEST_F(DangeonReachTest, TheBookBehindTheFallsIsReachedByWayOfTheLedgesFoot) {
   ASSERT_TRUE(Hero() && Hero()->node);
   EXPECT_EQ(Hero()->node->id, kLedgeFoot);
   EXPECT_TRUE(CanWorkOn(*Get(PropsType::Alchemy_Book, PropsCategory::Item, 3)));
+}
+
+TEST_F(DangeonReachTest, ATapAcrossTheTideHallsWaterKeepsHimInTheHall) {
+  // Come down from the sea grotto onto the north-east shore, with no bridge built yet: the way down on the far
+  // side of the water is out of reach. The nearest cell he could reach lies in the room beyond the west wall, by
+  // way of the passage behind him; the tap sends him to the nearest cell of this room instead.
+  constexpr int kFromTheGrotto = 23850;
+  constexpr int kWayDown = 18462;
+  Enter(19, kFromTheGrotto);
+  ASSERT_TRUE(Hero() && Map::Instance());
+  Map::Instance()->MoveCharacter(ANode::GetCoord(Region::Dangeon, kWayDown));
+  Run(4);
+  EXPECT_EQ(Section(), 19);
+  const float half = static_cast<float>(ANode::Size) / 2;
+  EXPECT_TRUE(Dangeon::IsInRange(19, ANode::GetCoord(Region::Dangeon, HeroNode()) + engine::Vec2{half, half}));
+  EXPECT_NE(HeroNode(), kFromTheGrotto) << "he walks to the shore's edge nearest the way down";
 }
 
 }  // namespace

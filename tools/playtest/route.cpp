@@ -593,16 +593,21 @@ bool Player::Play(const RouteStep& step, std::string& why) {
     std::string object = step.object;
     game::Props* p = target;
     if (step.deed == Deed::Gather) {
-      // The first of the sources that has grown back; none: wait as a player would.
+      // The first of the sources that has grown back, one he sees a way to before one he does not; none: wait as
+      // a player would.
       p = nullptr;
-      for (const std::string& source : step.sources) {
-        auto* reuse = dynamic_cast<game::PropsReuse*>(PropsOf(source));
-        const bool resting = no_use.contains(source) && no_use[source] > played_;
-        if (reuse && !resting && reuse->GetState() == PropsState::Exist && reuse->IsPassedTime()) {
-          p = reuse;
-          object = source;
-          break;
+      for (const bool only_reachable : {true, false}) {
+        for (const std::string& source : step.sources) {
+          auto* reuse = dynamic_cast<game::PropsReuse*>(PropsOf(source));
+          const bool resting = no_use.contains(source) && no_use[source] > played_;
+          if (reuse && !resting && reuse->GetState() == PropsState::Exist && reuse->IsPassedTime() &&
+              (!only_reachable || Reachable(*reuse))) {
+            p = reuse;
+            object = source;
+            break;
+          }
         }
+        if (p) break;
       }
       if (!p) {
         Wait(1);

@@ -147,6 +147,7 @@ void SendIntoTheBattle(RoutePlayer& player) {
 
 bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
                      std::string& why);
+bool UpToTheCamp(RoutePlayer& player, std::string& why);
 
 class DungeonStep {
  public:
@@ -482,13 +483,30 @@ bool BackFromTrip(RoutePlayer& player, std::string& why) {
   const int room = *trip_from;
   std::printf("%6.0f s  back to room %d\n", player.played(), room);
   std::fflush(stdout);
-  // Up in the camp he lies down in its tent first when worn, as a fall leaves him.
-  if (HeroArea() == Area::BaseCamp_0 &&
-      ((HeartsWorn() && !player.Rest(kCampTent, why)) || !DownFromTheCamp(player, why)))
-    return false;
-  if (room >= 0 && InDungeon() && !IntoRoom(player, room, trip_by, why)) return false;
-  trip_from.reset();
-  return true;
+  // A fall on the way, or among the creatures of the room, wakes him in the camp again: he goes down once more.
+  for (int tries = 0; tries < kTries; ++tries) {
+    // Woken worn on the way up, he goes on up to the camp; up there he lies down in its tent first when worn, as a
+    // fall leaves him.
+    if (InDungeon() && HeartsWorn() && !UpToTheCamp(player, why)) return false;
+    if (HeroArea() == Area::BaseCamp_0 &&
+        ((HeartsWorn() && !player.Rest(kCampTent, why)) || !DownFromTheCamp(player, why)))
+      return false;
+    if (room >= 0 && InDungeon() && CurrentRoom() != room) {
+      // Walking back in wakes the room's creatures again.
+      if (!IntoRoom(player, room, trip_by, why) || !BeatTheRoom(player, why)) {
+        const game::CharacterMain* hero = game::Manager::Main();
+        if (InDungeon() && !(hero && hero->state == game::CharacterState::Death)) return false;
+        player.WaitFor([&] { return HeroArea() == Area::BaseCamp_0 && player.Ready(); }, kSceneChange * 2);
+        continue;
+      }
+    }
+    if (InDungeon()) {
+      trip_from.reset();
+      return true;
+    }
+  }
+  why = "he fell " + std::to_string(kTries) + " times on his way back to room " + std::to_string(room);
+  return false;
 }
 
 bool RestFromDungeon(RoutePlayer& player, std::string& why) {
@@ -570,17 +588,7 @@ bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::
   std::printf("%6.0f s  up to the camp from room %d to %s, hearts %d of %d\n", player.played(), room, errand.c_str(),
               data ? data->property->heart.min : 0, data ? data->property->heart.max : 0);
   std::fflush(stdout);
-  if (room != kEntrance && !Then(player, Deed::Room, kEntrance, {}, why)) return false;
-  const auto in_camp = [&] { return HeroArea() == Area::BaseCamp_0 && Scene(player) == kCampScene && player.Ready(); };
-  for (int tries = 0; tries < kTries && !in_camp(); ++tries) {
-    if (!player.TapAndWork(ScenePath(kUpStairs) + "/touch", in_camp, why)) return false;
-    player.WaitFor(in_camp, kSceneChange);
-  }
-  if (!in_camp()) {
-    why = "the stairs of the entrance did not take him up to the base camp; " + player.Busy();
-    return false;
-  }
-  if (!work(why)) return false;
+  if (!UpToTheCamp(player, why) || !work(why)) return false;
   if (trip_by >= 0)
     std::printf("%6.0f s  back down to room %d by way of room %d\n", player.played(), room, trip_by);
   else
@@ -591,6 +599,21 @@ bool GoUpAndComeBack(RoutePlayer& player, const std::string& errand, const std::
   if (!IntoRoom(player, room, trip_by, why)) return false;
   // Walking back in wakes the room's creatures again.
   return BeatTheRoom(player, why);
+}
+
+// Through the rooms to the entrance and up its stairs into the base camp. A fall on the way wakes him up there all
+// the same.
+bool UpToTheCamp(RoutePlayer& player, std::string& why) {
+  if (InDungeon() && CurrentRoom() != kEntrance && !Then(player, Deed::Room, kEntrance, {}, why) && InDungeon())
+    return false;
+  const auto in_camp = [&] { return HeroArea() == Area::BaseCamp_0 && Scene(player) == kCampScene && player.Ready(); };
+  for (int tries = 0; tries < kTries && !in_camp(); ++tries) {
+    if (InDungeon() && !player.TapAndWork(ScenePath(kUpStairs) + "/touch", in_camp, why)) return false;
+    player.WaitFor(in_camp, kSceneChange);
+  }
+  if (in_camp()) return true;
+  why = "the stairs of the entrance did not take him up to the base camp; " + player.Busy();
+  return false;
 }
 
 }  // namespace

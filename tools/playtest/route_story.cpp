@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -242,8 +243,17 @@ class StoryStep {
  private:
   // He is on his way back down after a rest the stairs sent him to: the steps on that way send him to none.
   static inline bool back_down_ = false;
+  // Holds `back_down_` for as long as it lives: a kill on the way unwinds through it and the next walk down may
+  // rest again.
+  class BackDown {
+   public:
+    BackDown() { back_down_ = true; }
+    ~BackDown() { back_down_ = false; }
+    BackDown(const BackDown&) = delete;
+    BackDown& operator=(const BackDown&) = delete;
+  };
 
-  double Left() const { return limit_ - (player_.played() - start_); }
+  double Left() const { return limit_ - (player_.played() - start_ - rested_); }
   std::string Scene() { return driver_.game().runtime().scene_name(); }
   bool OutOfTime(std::string& why) const {
     if (Left() > 0) return false;
@@ -321,21 +331,36 @@ class StoryStep {
   }
 
   // Where the player taps to send the castaway at `enemy`: the ground of its cell or of a cell beside it, never a
-  // thing that would take the tap instead (the stairs an enemy stands on would take him off the floor).
+  // thing that would take the tap instead (the stairs an enemy stands on would take him off the floor). The first
+  // such cell that lies nearer the enemy than he stands: a tap on his own cell, or on one as far from the enemy as
+  // he is, leaves him where he is. Where the branches of a tree take the taps on every cell beside the enemy, that
+  // is a cell on its far side, and the walk there passes by it.
   std::optional<engine::Vec2> GroundBeside(const game::Enemy& enemy) {
     const Region region = HeroRegion();
     const int at = enemy.node ? enemy.node->id : game::ANode::GetId(region, enemy.object().local_position().xy());
-    for (int id : CellsAround(region, at)) {
+    const game::CharacterMain* hero = game::Manager::Main();
+    const int here = hero && hero->node ? hero->node->id : -1;
+    const auto distance = [region](int a, int b) {
+      return (game::ANode::GetCoord(region, a) - game::ANode::GetCoord(region, b)).Length();
+    };
+    std::optional<engine::Vec2> first;
+    for (int id : CellsAround(region, at, kGroundRings + 1)) {
       std::string ignored;
-      if (auto pixel = driver_.PixelOfNode(id, ignored)) return pixel;
+      const auto pixel = driver_.PixelOfNode(id, ignored);
+      if (!pixel) continue;
+      if (here < 0 || (id != here && distance(id, at) < distance(id, here))) return pixel;
+      // Otherwise the first within the rings beside it, as before.
+      const engine::Vec2 d = game::ANode::GetCoord(region, id) - game::ANode::GetCoord(region, at);
+      const bool near = std::max(std::abs(d.x), std::abs(d.y)) <= static_cast<float>(kGroundRings * game::ANode::Size);
+      if (!first && near) first = pixel;
     }
-    return std::nullopt;
+    return first;
   }
 
   // A cell and the rings of cells around it, nearest first; ids off the grid are left out.
-  static std::vector<int> CellsAround(Region region, int at) {
+  static std::vector<int> CellsAround(Region region, int at, int rings = kGroundRings) {
     std::vector<int> cells{at};
-    for (int ring = 1; ring <= kGroundRings; ++ring) {
+    for (int ring = 1; ring <= rings; ++ring) {
       int corner = at;
       for (int i = 0; i < ring; ++i) corner = game::ANode::GetLeftUpper(region, corner);
       const std::array<int (*)(Region, int), 4> sides{game::ANode::GetRight, game::ANode::GetLower,
@@ -377,7 +402,8 @@ class StoryStep {
       up.deed = Deed::Stairs;
       up.count = 0;
       StoryStep climb(player_, up, Left());
-      if (!climb.Play(why)) return false;
+      // Beaten on the way up, he wakes at his base on the island: out of the laboratory all the same.
+      if (!climb.Play(why)) return player_.WaitFor(outside, kFloorChange);
     }
     for (int tries = 0; tries < kTries; ++tries) {
       if (OutOfTime(why)) return false;
@@ -500,10 +526,8 @@ class StoryStep {
       // floor first, once a step; the walk back down goes on as he is, whatever it costs him.
       if (down && floor > 0 && !rested && !back_down_ && Worn() && TentStands()) {
         rested = true;
-        back_down_ = true;
-        const bool back = RestOnTheIsland(why) && GoTo(floor, why);
-        back_down_ = false;
-        if (!back) return false;
+        const BackDown on_the_way;
+        if (!RestOnTheIsland(why) || !GoTo(floor, why)) return false;
         continue;
       }
       const std::string stairs = StairsPath(driver_, down);
@@ -863,6 +887,12 @@ class StoryStep {
       StoryStep stairs(player_, down, Left());
       if (!stairs.Play(why)) return false;
     }
+    // While the camp below has no tent yet he cannot rest down there: worn, he rests in the beach tent and comes
+    // back to the last stairs first, as he does before any deeper floor.
+    if (!back_down_ && Held(game::ItemType::Tent_underground) < 1 && Worn() && TentStands()) {
+      const BackDown on_the_way;
+      if (!RestOnTheIsland(why) || !GoTo(kLastFloor, why)) return false;
+    }
     for (int tries = 0; tries < kTries; ++tries) {
       if (OutOfTime(why)) return false;
       if (player_.WaitFor(below, 1)) return true;
@@ -938,7 +968,9 @@ class StoryStep {
         return false;
       }
       // On his way to the entrance he walks the rooms the way up to the tent would take him through anyway.
+      const double before_rest = player_.played();
       if (goal != game::Dangeon::kStartSection && !RestBeforeRoom(player_, next, why)) return false;
+      rested_ += player_.played() - before_rest;
       if (CurrentRoom() != here) continue;
       const auto moved = [&] { return CurrentRoom() != here && settled(); };
       bool tapped = false;
@@ -1375,6 +1407,7 @@ class StoryStep {
   const RouteStep& step_;
   double limit_;
   double start_;
+  double rested_ = 0;  // game seconds of rests in the camp's tent on the way, which the walk does not count
   std::map<int, std::array<int, game::EnemyKraken::AppearMax>> reach_;  // by node the Kraken is struck from
 };
 
