@@ -880,13 +880,8 @@ class StoryStep {
       return HeroArea() == Area::UnderGround && Scene() == kUndergroundScene && player_.Ready();
     };
     if (below()) return true;
-    if (HeroRegion() != Region::Popup || CurrentFloor() != kLastFloor) {
-      RouteStep down = step_;
-      down.deed = Deed::Stairs;
-      down.count = kLastFloor;
-      StoryStep stairs(player_, down, Left());
-      if (!stairs.Play(why)) return false;
-    }
+    // Woken on the island (a kill on his way to the beach tent), he goes in by the cottage's door first.
+    if ((HeroRegion() != Region::Popup || CurrentFloor() != kLastFloor) && !GoTo(kLastFloor, why)) return false;
     // While the camp below has no tent yet he cannot rest down there: worn, he rests in the beach tent and comes
     // back to the last stairs first, as he does before any deeper floor.
     if (!back_down_ && Held(game::ItemType::Tent_underground) < 1 && Worn() && TentStands()) {
