@@ -426,19 +426,10 @@ bool IntoRoom(RoutePlayer& player, int room, int by, std::string& why) {
   return CurrentRoom() == room || Then(player, Deed::Room, room, {}, why);
 }
 
-// Holds `on_the_way` for as long as it lives, a kill unwinding through it included.
-class OnTheWay {
- public:
-  OnTheWay() { on_the_way = true; }
-  ~OnTheWay() { on_the_way = false; }
-  OnTheWay(const OnTheWay&) = delete;
-  OnTheWay& operator=(const OnTheWay&) = delete;
-};
-
 bool Trip(RoutePlayer& player, const std::string& errand, const std::function<bool(std::string&)>& work,
           std::string& why) {
   if (on_the_way) return true;
-  const OnTheWay underway;
+  const Holding underway(on_the_way);
   trip_from = CurrentRoom();
   trip_by = WayBackInto(*trip_from);
   const bool done = GoUpAndComeBack(player, errand, work, why);
@@ -479,7 +470,7 @@ void ComeBackTo(int room) {
 
 bool BackFromTrip(RoutePlayer& player, std::string& why) {
   if (on_the_way || !trip_from) return true;
-  const OnTheWay underway;
+  const Holding underway(on_the_way);
   const int room = *trip_from;
   std::printf("%6.0f s  back to room %d\n", player.played(), room);
   std::fflush(stdout);

@@ -241,17 +241,9 @@ class StoryStep {
   }
 
  private:
-  // He is on his way back down after a rest the stairs sent him to: the steps on that way send him to none.
+  // He is on his way back down after a rest the stairs sent him to: the steps on that way send him to none. Held
+  // by a `Holding`, so that after a kill on the way the next walk down may rest again.
   static inline bool back_down_ = false;
-  // Holds `back_down_` for as long as it lives: a kill on the way unwinds through it and the next walk down may
-  // rest again.
-  class BackDown {
-   public:
-    BackDown() { back_down_ = true; }
-    ~BackDown() { back_down_ = false; }
-    BackDown(const BackDown&) = delete;
-    BackDown& operator=(const BackDown&) = delete;
-  };
 
   double Left() const { return limit_ - (player_.played() - start_ - rested_); }
   std::string Scene() { return driver_.game().runtime().scene_name(); }
@@ -526,7 +518,7 @@ class StoryStep {
       // floor first, once a step; the walk back down goes on as he is, whatever it costs him.
       if (down && floor > 0 && !rested && !back_down_ && Worn() && TentStands()) {
         rested = true;
-        const BackDown on_the_way;
+        const Holding on_the_way(back_down_);
         if (!RestOnTheIsland(why) || !GoTo(floor, why)) return false;
         continue;
       }
@@ -885,7 +877,7 @@ class StoryStep {
     // While the camp below has no tent yet he cannot rest down there: worn, he rests in the beach tent and comes
     // back to the last stairs first, as he does before any deeper floor.
     if (!back_down_ && Held(game::ItemType::Tent_underground) < 1 && Worn() && TentStands()) {
-      const BackDown on_the_way;
+      const Holding on_the_way(back_down_);
       if (!RestOnTheIsland(why) || !GoTo(kLastFloor, why)) return false;
     }
     for (int tries = 0; tries < kTries; ++tries) {

@@ -11,6 +11,18 @@ class Props;
 
 namespace playtest {
 
+/// Holds a flag true for as long as it lives: a kill thrown out of a walk unwinds through it and lets the flag go.
+class Holding {
+ public:
+  explicit Holding(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Holding() { flag_ = false; }
+  Holding(const Holding&) = delete;
+  Holding& operator=(const Holding&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 class Driver;
 
 /// What the story's steps need of the player at the screen.
